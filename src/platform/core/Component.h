@@ -1,0 +1,102 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/core/Routine.h"
+
+namespace brigade {
+
+class GameObject;
+class Transform;
+class Collider;
+class Scene;
+
+// Base of every behaviour. The engine calls the hooks below; each is empty
+// by default. Hooks run only while the component is enabled and its object
+// is active in the hierarchy, except OnCreated and OnDestroyed.
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *_gameObject; }
+    Transform& transform() const;
+
+    bool enabled() const { return _enabled; }
+    void SetEnabled(bool value);
+    bool isActiveAndEnabled() const { return _live; }
+    bool IsCreated() const { return _created; }
+    bool IsStarted() const { return _started; }
+
+    template <class T>
+    T* GetComponent() const;
+
+    virtual void OnCreated() {}
+    virtual void OnEnabled() {}
+    virtual void OnDisabled() {}
+    virtual void OnStart() {}
+    virtual void OnPhysicsStep() {}
+    virtual void OnFrame() {}
+    virtual void OnLateFrame() {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnTapped() {}
+    virtual void OnDestroyed() {}
+
+    // Named delayed calls. A component registers the member functions that
+    // may be called by name, usually in its constructor or OnCreated.
+    void RegisterCall(std::string name, std::function<void()> call);
+    template <class T>
+    void RegisterCall(std::string name, void (T::*member)()) {
+        T* self = static_cast<T*>(this);
+        RegisterCall(std::move(name), [self, member] { (self->*member)(); });
+    }
+    void Invoke(std::string_view name, float seconds);
+    void CancelInvoke(std::string_view name);
+    void CancelInvoke();
+    bool IsInvoking(std::string_view name) const;
+    bool IsInvoking() const;
+
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    // Runs a registered call now; the scheduler uses it when one is due.
+    void RunNamedCall(int index);
+
+private:
+    friend class Scene;
+    friend class GameObject;
+    int FindCall(std::string_view name) const;
+    // Brings OnEnabled/OnDisabled in line with the enabled flag and the
+    // object's activity.
+    void RefreshLive();
+
+    struct NamedCall {
+        std::string name;
+        std::function<void()> call;
+    };
+
+    GameObject* _gameObject = nullptr;
+    std::vector<NamedCall> _calls;
+    bool _enabled = true;
+    bool _created = false;
+    bool _started = false;
+    bool _live = false;
+    bool _destroyed = false;
+};
+
+}  // namespace brigade
+
+#include "platform/core/GameObject.h"
+
+namespace brigade {
+template <class T>
+T* Component::GetComponent() const {
+    return _gameObject->GetComponent<T>();
+}
+}  // namespace brigade

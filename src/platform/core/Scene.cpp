@@ -1,0 +1,173 @@
+#include "platform/core/Scene.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/core/Scheduler.h"
+#include "platform/core/Transform.h"
+
+namespace brigade {
+
+namespace {
+Scene* g_scene = nullptr;
+}
+
+Scene::Scene() : _previous(g_scene) {
+    g_scene = this;
+    _objects.reserve(1024);
+    _components.reserve(4096);
+    _pendingStart.reserve(1024);
+    _pendingDestroy.reserve(256);
+    _destroyBatch.reserve(256);
+    _subtree.reserve(256);
+}
+
+Scene::~Scene() {
+    DestroyAll();
+    g_scene = _previous;
+}
+
+Scene& Scene::Current() {
+    assert(g_scene && "no scene is running");
+    return *g_scene;
+}
+
+void Scene::ReportException(Component& c, const char* hook, const char* what) {
+    Log::Error("{} ({}) failed in {}: {}", c.gameObject().name(), typeid(c).name(), hook, what);
+}
+
+GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
+    _objects.push_back(std::make_unique<GameObject>(std::move(name)));
+    GameObject& go = *_objects.back();
+    BeginBuild();
+    go.AddComponent<Transform>();
+    if (parent) go.transform().SetParent(parent, false);
+    EndBuild();
+    return go;
+}
+
+GameObject& Scene::Instantiate(const ObjectTemplate& objectTemplate, const Vector3& position,
+                               const Quaternion& rotation, Transform* parent) {
+    BeginBuild();
+    GameObject& root = CreateGameObject(objectTemplate.name, parent);
+    root.transform().SetPosition(position);
+    root.transform().SetRotation(rotation);
+    if (objectTemplate.build) objectTemplate.build(root);
+    EndBuild();
+    return root;
+}
+
+void Scene::BeginBuild() {
+    if (_buildDepth++ == 0) _buildStart = _components.size();
+}
+
+void Scene::EndBuild() {
+    assert(_buildDepth > 0);
+    if (--_buildDepth > 0) return;
+    const std::size_t end = _components.size();
+    for (std::size_t i = _buildStart; i < end; ++i) Awaken(*_components[i]);
+}
+
+void Scene::RegisterComponent(Component& c) {
+    _components.push_back(&c);
+    if (_buildDepth == 0) Awaken(c);
+}
+
+void Scene::Awaken(Component& c) {
+    if (_buildDepth > 0 || c._destroyed || c._created || !c.gameObject().activeInHierarchy()) {
+        return;
+    }
+    c._created = true;
+    SafeCall(c, "OnCreated", [&c] { c.OnCreated(); });
+    c.RefreshLive();
+}
+
+void Scene::NoteEnabled(Component& c) {
+    if (!c._started) _pendingStart.push_back(&c);
+}
+
+void Scene::RunPendingStarts() {
+    // Index loop: a start may enable or create more components.
+    for (std::size_t i = 0; i < _pendingStart.size(); ++i) {
+        Component* c = _pendingStart[i];
+        if (c->_started || !c->_live) continue;
+        c->_started = true;
+        SafeCall(*c, "OnStart", [c] { c->OnStart(); });
+    }
+    _pendingStart.clear();
+}
+
+void Scene::CallEach(void (Component::*hook)(), const char* name) {
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        Component* c = _components[i];
+        if (c->_live && c->_started) SafeCall(*c, name, [c, hook] { (c->*hook)(); });
+    }
+}
+
+void Scene::Destroy(GameObject& object) {
+    if (object._destroyPending) return;
+    // The whole subtree goes with it.
+    _subtree.clear();
+    _subtree.push_back(&object);
+    for (std::size_t i = 0; i < _subtree.size(); ++i) {
+        _subtree[i]->_destroyPending = true;
+        for (Transform* child : _subtree[i]->transform().children()) _subtree.push_back(&child->gameObject());
+    }
+    _pendingDestroy.emplace_back(&object);
+}
+
+void Scene::DestroyNow(GameObject& root) {
+    _subtree.clear();
+    _subtree.push_back(&root);
+    for (std::size_t i = 0; i < _subtree.size(); ++i) {
+        _subtree[i]->_destroyPending = true;
+        for (Transform* child : _subtree[i]->transform().children()) _subtree.push_back(&child->gameObject());
+    }
+    // Copy: hooks below may destroy more objects and reuse _subtree.
+    std::vector<GameObject*> doomed(_subtree);
+    for (GameObject* go : doomed)
+        for (auto& c : go->_components) {
+            c->_destroyed = true;
+            c->RefreshLive();
+        }
+    Scheduler& scheduler = Scheduler::Current();
+    for (GameObject* go : doomed)
+        for (auto& c : go->_components) {
+            if (c->_created) SafeCall(*c, "OnDestroyed", [&c] { c->OnDestroyed(); });
+            scheduler.CancelCalls(*c, -1);
+            scheduler.StopAll(*c);
+        }
+    if (Transform* p = root.transform().parent()) std::erase(p->_children, &root.transform());
+    root.transform()._parent = nullptr;
+}
+
+void Scene::ProcessDestroyed() {
+    while (!_pendingDestroy.empty()) {
+        _destroyBatch.swap(_pendingDestroy);
+        for (Ref<GameObject>& ref : _destroyBatch)
+            if (GameObject* go = ref.get(); go && !go->_components.front()->_destroyed) DestroyNow(*go);
+        _destroyBatch.clear();
+        std::erase_if(_pendingStart, [](Component* c) { return c->_destroyed; });
+        std::erase_if(_components, [](Component* c) { return c->_destroyed; });
+        std::erase_if(_objects, [](const std::unique_ptr<GameObject>& go) { return go->_components.front()->_destroyed; });
+    }
+}
+
+void Scene::DestroyAll() {
+    for (const auto& go : _objects)
+        if (!go->transform().parent()) Destroy(*go);
+    ProcessDestroyed();
+}
+
+GameObject& Instantiate(const ObjectTemplate& objectTemplate, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent) {
+    return Scene::Current().Instantiate(objectTemplate, position, rotation, parent);
+}
+
+void Destroy(GameObject& object) { Scene::Current().Destroy(object); }
+
+void Destroy(GameObject* object) {
+    if (object) Scene::Current().Destroy(*object);
+}
+
+}  // namespace brigade

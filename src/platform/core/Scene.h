@@ -1,0 +1,87 @@
+#pragma once
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/ObjectTemplate.h"
+#include "platform/core/Quaternion.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Vector3.h"
+
+namespace brigade {
+
+// The live objects of the running scene and the lifecycle rules that drive
+// their components. One exists per Engine.
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    static Scene& Current();
+
+    GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
+    GameObject& Instantiate(const ObjectTemplate& objectTemplate, const Vector3& position,
+                            const Quaternion& rotation, Transform* parent = nullptr);
+    void Destroy(GameObject& object);
+    // Destroys every object at once (scene unload).
+    void DestroyAll();
+
+    // Components added between BeginBuild and the matching EndBuild are
+    // created together once the whole tree exists.
+    void BeginBuild();
+    void EndBuild();
+
+    void RunPendingStarts();
+    void CallPhysicsStep() { CallEach(&Component::OnPhysicsStep, "OnPhysicsStep"); }
+    void CallFrame() { CallEach(&Component::OnFrame, "OnFrame"); }
+    void CallLateFrame() { CallEach(&Component::OnLateFrame, "OnLateFrame"); }
+    void ProcessDestroyed();
+
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return _objects; }
+    const std::vector<Component*>& components() const { return _components; }
+
+    // A hook that throws is reported and the frame goes on.
+    template <class F>
+    static void SafeCall(Component& c, const char* hook, F&& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            ReportException(c, hook, e.what());
+        } catch (...) {
+            ReportException(c, hook, "unknown error");
+        }
+    }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    void RegisterComponent(Component& c);
+    void Awaken(Component& c);
+    void NoteEnabled(Component& c);
+    void CallEach(void (Component::*hook)(), const char* name);
+    void DestroyNow(GameObject& root);
+    static void ReportException(Component& c, const char* hook, const char* what);
+
+    std::vector<std::unique_ptr<GameObject>> _objects;
+    std::vector<Component*> _components;  // creation order
+    std::vector<Component*> _pendingStart;
+    std::vector<Ref<GameObject>> _pendingDestroy;
+    std::vector<Ref<GameObject>> _destroyBatch;
+    std::vector<GameObject*> _subtree;
+    int _buildDepth = 0;
+    std::size_t _buildStart = 0;
+    Scene* _previous = nullptr;
+};
+
+GameObject& Instantiate(const ObjectTemplate& objectTemplate, const Vector3& position = Vector3::zero(),
+                        const Quaternion& rotation = Quaternion::identity(), Transform* parent = nullptr);
+void Destroy(GameObject& object);
+void Destroy(GameObject* object);
+
+}  // namespace brigade

@@ -1,0 +1,90 @@
+#include "platform/core/Transform.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+
+namespace brigade {
+
+namespace {
+Vector3 Divide(const Vector3& v, const Vector3& s) {
+    auto safe = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
+    return {safe(v.x, s.x), safe(v.y, s.y), safe(v.z, s.z)};
+}
+}  // namespace
+
+Vector3 Transform::TransformPoint(const Vector3& local) const {
+    Vector3 p = local;
+    for (const Transform* t = this; t; t = t->_parent)
+        p = t->_localPosition + t->_localRotation * Vector3::Scale(t->_localScale, p);
+    return p;
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
+    Vector3 p = _parent ? _parent->InverseTransformPoint(world) : world;
+    return Divide(Quaternion::Inverse(_localRotation) * (p - _localPosition), _localScale);
+}
+
+Vector3 Transform::position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
+
+void Transform::SetPosition(const Vector3& p) { _localPosition = _parent ? _parent->InverseTransformPoint(p) : p; }
+
+Quaternion Transform::rotation() const {
+    Quaternion q = _localRotation;
+    for (const Transform* t = _parent; t; t = t->_parent) q = t->_localRotation * q;
+    return q;
+}
+
+void Transform::SetRotation(const Quaternion& q) {
+    _localRotation = _parent ? (Quaternion::Inverse(_parent->rotation()) * q).normalized() : q;
+}
+
+Vector3 Transform::lossyScale() const {
+    Vector3 s = _localScale;
+    for (const Transform* t = _parent; t; t = t->_parent) s = Vector3::Scale(t->_localScale, s);
+    return s;
+}
+
+void Transform::LookAt(const Vector3& worldPoint, const Vector3& worldUp) {
+    Vector3 dir = worldPoint - position();
+    if (dir.sqrMagnitude() < 1e-12f) return;
+    SetRotation(Quaternion::LookRotation(dir, worldUp));
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    if (newParent == _parent) return;
+    for (Transform* t = newParent; t; t = t->_parent)
+        if (t == this) return;  // would make a loop
+    Vector3 worldPos = position();
+    Quaternion worldRot = rotation();
+    Vector3 worldScale = lossyScale();
+    if (_parent) std::erase(_parent->_children, this);
+    _parent = newParent;
+    if (_parent) _parent->_children.push_back(this);
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+        _localScale = _parent ? Divide(worldScale, _parent->lossyScale()) : worldScale;
+    }
+    gameObject().RefreshHierarchyActivity();
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!_parent) return 0;
+    auto it = std::find(_parent->_children.begin(), _parent->_children.end(), this);
+    return static_cast<int>(it - _parent->_children.begin());
+}
+
+Transform* Transform::Find(std::string_view childName) const {
+    for (Transform* c : _children)
+        if (c->gameObject().name() == childName) return c;
+    return nullptr;
+}
+
+bool Transform::IsChildOf(const Transform& other) const {
+    for (const Transform* t = this; t; t = t->_parent)
+        if (t == &other) return true;
+    return false;
+}
+
+}  // namespace brigade

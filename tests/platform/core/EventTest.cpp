@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Event.h"
+
+namespace brigade::test {
+namespace {
+
+struct Listener : Component {
+    std::vector<int>* out = nullptr;
+    int id = 0;
+    Event<int>* event = nullptr;
+    void Hear(int v) { out->push_back(id * 100 + v); }
+    void Other(int v) { out->push_back(-(id * 100 + v)); }
+    void HearAndLeave(int v) {
+        Hear(v);
+        event->Unsubscribe(this, &Listener::HearAndLeave);
+    }
+};
+
+class EventTest : public ::testing::Test {
+protected:
+    Listener& Make(int id) {
+        auto& l = engine.scene().CreateGameObject("L").AddComponent<Listener>();
+        l.out = &heard;
+        l.id = id;
+        l.event = &event;
+        return l;
+    }
+    Engine engine;
+    Event<int> event;
+    std::vector<int> heard;
+};
+
+TEST_F(EventTest, RaiseWithNoSubscribersDoesNothing) { event.Raise(1); }
+
+TEST_F(EventTest, IdentityIsTargetAndMethodAndUnsubscribeRemovesOne) {
+    Listener& a = Make(1);
+    event.Subscribe(&a, &Listener::Hear);
+    event.Subscribe(&a, &Listener::Hear);
+    event.Subscribe(&a, &Listener::Other);
+    event.Raise(5);
+    EXPECT_EQ(heard, (std::vector<int>{105, 105, -105}));
+    heard.clear();
+    event.Unsubscribe(&a, &Listener::Hear);
+    event.Raise(6);
+    EXPECT_EQ(heard, (std::vector<int>{106, -106}));
+    Listener& b = Make(2);
+    event.Unsubscribe(&b, &Listener::Hear);  // not subscribed: nothing happens
+    EXPECT_EQ(event.Count(), 2);
+}
+
+TEST_F(EventTest, UnsubscribeRemovesTheMostRecentMatch) {
+    Listener& a = Make(1);
+    Listener& b = Make(2);
+    event.Subscribe(&a, &Listener::Hear);
+    event.Subscribe(&b, &Listener::Hear);
+    event.Subscribe(&a, &Listener::Hear);
+    event.Unsubscribe(&a, &Listener::Hear);
+    event.Raise(1);
+    EXPECT_EQ(heard, (std::vector<int>{101, 201}));
+}
+
+TEST_F(EventTest, ChangesDuringARaiseApplyFromTheNextRaise) {
+    Listener& a = Make(1);
+    Listener& b = Make(2);
+    event.Subscribe(&a, &Listener::HearAndLeave);
+    event.Subscribe(&b, &Listener::Hear);
+    struct Adder : Component {
+        Event<int>* e;
+        Listener* target;
+        void Add(int) { e->Subscribe(target, &Listener::Other); e->Unsubscribe(target, &Listener::Hear); }
+    };
+    auto& adder = engine.scene().CreateGameObject("A").AddComponent<Adder>();
+    adder.e = &event;
+    adder.target = &b;
+    event.Subscribe(&adder, &Adder::Add);
+    event.Subscribe(&b, &Listener::Hear);
+    event.Raise(1);  // b.Hear removed mid-raise still runs this time
+    EXPECT_EQ(heard, (std::vector<int>{101, 201, 201}));
+    heard.clear();
+    event.Unsubscribe(&adder, &Adder::Add);
+    event.Raise(2);
+    EXPECT_EQ(heard, (std::vector<int>{202, -202}));
+}
+
+TEST_F(EventTest, DestroyedSubscribersAreSkipped) {
+    Listener& a = Make(1);
+    Listener& b = Make(2);
+    event.Subscribe(&a, &Listener::Hear);
+    event.Subscribe(&b, &Listener::Hear);
+    Destroy(a.gameObject());
+    engine.Frame(0.0f);
+    event.Raise(3);
+    EXPECT_EQ(heard, (std::vector<int>{203}));
+}
+
+}  // namespace
+}  // namespace brigade::test

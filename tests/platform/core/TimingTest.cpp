@@ -8,10 +8,17 @@ namespace {
 
 class Ticker : public Component {
 public:
+    static inline int callsOfAll = 0;  // still readable once a ticker is gone
     int calls = 0;
     std::vector<float> wakeTimes;
-    Ticker() { RegisterCall("Tick", &Ticker::Tick); }
-    void Tick() { ++calls; }
+    Ticker() {
+        RegisterCall("Tick", &Ticker::Tick);
+        callsOfAll = 0;
+    }
+    void Tick() {
+        ++calls;
+        ++callsOfAll;
+    }
     Routine WaitTwice(float seconds) {
         co_await WaitForSeconds(seconds);
         wakeTimes.push_back(Time::time());
@@ -74,7 +81,7 @@ TEST_F(TimingTest, DelayedCallsFireOnDisabledAndInactiveButNotDestroyed) {
     ticker.Invoke("Tick", 0.3f);  // still pending when the object goes
     Destroy(go);
     Run(3);
-    EXPECT_EQ(ticker.calls, 1);
+    EXPECT_EQ(Ticker::callsOfAll, 1);
 }
 
 TEST_F(TimingTest, RoutinesStopOnDeactivateDestroyAndStopRoutine) {

@@ -1,0 +1,54 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/core/FrameSystem.h"
+#include "platform/input/InputEvent.h"
+#include "platform/input/InputRecorder.h"
+#include "platform/input/InputSource.h"
+#include "platform/input/Touch.h"
+
+namespace brigade {
+
+// Turns a source's pointer events into the frame's Input state at the start
+// of every frame. Each pointer makes at most one press or one release per
+// frame: when a finger goes down and up between two frames, the release (and
+// every event after it) waits for the next frame, so game code always sees
+// the Began frame and the Ended frame. Add it to the engine before anything
+// that reads Input in BeginFrame (the UI event system).
+class InputSystem : public FrameSystem {
+public:
+    InputSystem();
+    explicit InputSystem(std::unique_ptr<InputSource> source);
+    ~InputSystem() override;
+
+    // Replaces the source; events still waiting from the old one are kept.
+    void SetSource(std::unique_ptr<InputSource> source);
+    InputSource* source() const { return _source.get(); }
+    // Every frame's applied events go to the recorder while one is set.
+    void SetRecorder(std::unique_ptr<InputRecorder> recorder);
+    InputRecorder* recorder() const { return _recorder.get(); }
+
+    void BeginFrame() override;
+
+private:
+    struct Finger {
+        long long deviceId = 0;
+        Touch touch;
+    };
+    void StartFrame();
+    // False when the event must wait for the next frame.
+    bool Apply(const InputEvent& event);
+    bool ApplyFinger(const InputEvent& event);
+    bool ApplyMouse(const InputEvent& event);
+    int FreeFingerId() const;
+    void Publish();
+
+    std::unique_ptr<InputSource> _source;
+    std::unique_ptr<InputRecorder> _recorder;
+    std::vector<InputEvent> _waiting;
+    std::vector<InputEvent> _applied;
+    std::vector<Finger> _fingers;
+};
+
+}  // namespace brigade

@@ -51,7 +51,6 @@ public:
     void OnDisabled() override;
 
 private:
-    static void SortCanvases();
     int _enableOrder = 0;
 };
 

@@ -65,7 +65,6 @@ private:
     void RemoveMatching(const Listener& key);
 
     std::vector<Listener> _listeners;
-    std::vector<Listener> _snapshot;
     ListenerId _nextId = 1;
 };
 

@@ -11,7 +11,8 @@ class RectTransform;
 // graphic that catches taps, usually an EmptyGraphic over the lower screen);
 // `background` is the ring, a child that is hidden until a press starts in
 // the area and then appears centred on the press point; `handle` is the knob,
-// a child of the ring. Dragging moves the knob; the values are its offset
+// a child of the ring anchored at its centre. Only the pointer that pressed
+// the area steers; other fingers are ignored until it lifts. Dragging moves the knob; the values are its offset
 // from the ring's centre over the ring's radius (half its width), clamped to
 // length 1. Releasing hides the ring and zeroes the values.
 class FloatingJoystick : public Component, public PointerHandler {
@@ -39,6 +40,7 @@ private:
 
     Vector2 _input;
     bool _held = false;
+    int _pointerId = 0;
 };
 
 }  // namespace brigade

@@ -65,11 +65,10 @@ private:
     struct Placement {
         Affine2D toCanvas;
         Vector2 size;
+        Vector2 pivot;
     };
     Placement Resolve() const;
     RectTransform* ParentRect() const;
-    // Where the anchor reference point is, in the parent's own space.
-    Vector2 AnchorReference(const Placement& parent, const RectTransform& parentRect) const;
 };
 
 }  // namespace brigade

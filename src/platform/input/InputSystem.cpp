@@ -1,0 +1,113 @@
+#include "platform/input/InputSystem.h"
+
+#include <algorithm>
+
+#include "platform/input/Input.h"
+
+namespace brigade {
+
+InputSystem::InputSystem() = default;
+
+InputSystem::InputSystem(std::unique_ptr<InputSource> source) : _source(std::move(source)) {}
+
+// The facade is static; a system that goes away must not leave a finger down.
+InputSystem::~InputSystem() { Input::Clear(); }
+
+void InputSystem::SetSource(std::unique_ptr<InputSource> source) { _source = std::move(source); }
+
+void InputSystem::SetRecorder(std::unique_ptr<InputRecorder> recorder) { _recorder = std::move(recorder); }
+
+void InputSystem::BeginFrame() {
+    StartFrame();
+    if (_source) _source->Poll(_waiting);
+    _applied.clear();
+    std::size_t used = 0;
+    while (used < _waiting.size() && Apply(_waiting[used])) _applied.push_back(_waiting[used++]);
+    _waiting.erase(_waiting.begin(), _waiting.begin() + static_cast<std::ptrdiff_t>(used));
+    Publish();
+    if (_recorder) _recorder->RecordFrame(_applied);
+}
+
+void InputSystem::StartFrame() {
+    std::erase_if(_fingers, [](const Finger& f) {
+        return f.touch.phase == TouchPhase::Ended || f.touch.phase == TouchPhase::Canceled;
+    });
+    for (Finger& f : _fingers) {
+        f.touch.phase = TouchPhase::Stationary;
+        f.touch.deltaPosition = Vector2::zero();
+    }
+    Input::_pressedThisFrame = false;
+    Input::_releasedThisFrame = false;
+}
+
+bool InputSystem::Apply(const InputEvent& event) {
+    return event.source == InputEvent::Source::Finger ? ApplyFinger(event) : ApplyMouse(event);
+}
+
+bool InputSystem::ApplyFinger(const InputEvent& event) {
+    auto it = std::find_if(_fingers.begin(), _fingers.end(), [&](const Finger& f) { return f.deviceId == event.id; });
+    const bool ended = it != _fingers.end() &&
+                       (it->touch.phase == TouchPhase::Ended || it->touch.phase == TouchPhase::Canceled);
+    switch (event.kind) {
+        case InputEvent::Kind::Down:
+            if (ended) return false;  // lifted this frame: the new press is next frame's
+            if (it != _fingers.end()) return true;  // already down: a repeated press means nothing
+            _fingers.push_back({event.id, Touch{FreeFingerId(), event.position, Vector2::zero(), TouchPhase::Began}});
+            return true;
+        case InputEvent::Kind::Move:
+            if (it == _fingers.end() || ended) return true;
+            if (!(event.position == it->touch.position)) {
+                it->touch.deltaPosition += event.position - it->touch.position;
+                it->touch.position = event.position;
+                if (it->touch.phase != TouchPhase::Began) it->touch.phase = TouchPhase::Moved;
+            }
+            return true;
+        case InputEvent::Kind::Up:
+        case InputEvent::Kind::Cancel:
+            if (it == _fingers.end() || ended) return true;
+            if (it->touch.phase == TouchPhase::Began) return false;  // let the press be seen for a frame
+            if (event.kind == InputEvent::Kind::Up) {
+                it->touch.deltaPosition += event.position - it->touch.position;
+                it->touch.position = event.position;
+            }
+            it->touch.phase = event.kind == InputEvent::Kind::Up ? TouchPhase::Ended : TouchPhase::Canceled;
+            return true;
+    }
+    return true;
+}
+
+bool InputSystem::ApplyMouse(const InputEvent& event) {
+    switch (event.kind) {
+        case InputEvent::Kind::Down:
+            if (Input::_releasedThisFrame) return false;
+            if (Input::_held) return true;
+            Input::_held = Input::_pressedThisFrame = true;
+            Input::_mousePosition = event.position;
+            return true;
+        case InputEvent::Kind::Move:
+            Input::_mousePosition = event.position;
+            return true;
+        case InputEvent::Kind::Up:
+        case InputEvent::Kind::Cancel:
+            if (!Input::_held) return true;
+            if (Input::_pressedThisFrame) return false;
+            Input::_held = false;
+            Input::_releasedThisFrame = true;
+            if (event.kind == InputEvent::Kind::Up) Input::_mousePosition = event.position;
+            return true;
+    }
+    return true;
+}
+
+int InputSystem::FreeFingerId() const {
+    for (int id = 0;; ++id)
+        if (std::none_of(_fingers.begin(), _fingers.end(), [id](const Finger& f) { return f.touch.fingerId == id; }))
+            return id;
+}
+
+void InputSystem::Publish() {
+    Input::_touches.clear();
+    for (const Finger& f : _fingers) Input::_touches.push_back(f.touch);
+}
+
+}  // namespace brigade

@@ -1,0 +1,71 @@
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/input/Screen.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+
+namespace brigade {
+
+namespace {
+std::vector<Canvas*> g_active;
+int g_enableCount = 0;
+
+void Collect(const GameObject& object, std::vector<Graphic*>& out) {
+    if (!object.activeInHierarchy()) return;
+    for (const auto& c : object.components())
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsDrawn()) out.push_back(g);
+    for (std::size_t i = 0; i < object.childCount(); ++i) Collect(object.child(i), out);
+}
+}  // namespace
+
+float Canvas::OverlayScaleFactor(int screenWidth, int screenHeight) {
+    return std::min(static_cast<float>(screenWidth) / REFERENCE_RESOLUTION.x,
+                    static_cast<float>(screenHeight) / REFERENCE_RESOLUTION.y);
+}
+
+float Canvas::scaleFactor() const {
+    return renderMode == CanvasRenderMode::ScreenSpaceOverlay ? OverlayScaleFactor(Screen::width(), Screen::height())
+                                                              : 1.0f;
+}
+
+Vector3 Canvas::CanvasToWorld(Vector2 canvasPoint) const {
+    const Vector3 p(canvasPoint.x, canvasPoint.y, 0);
+    return renderMode == CanvasRenderMode::WorldSpace ? transform().TransformPoint(p) : p;
+}
+
+void Canvas::CollectGraphics(std::vector<Graphic*>& out) const { Collect(gameObject(), out); }
+
+const std::vector<Canvas*>& Canvas::activeCanvases() {
+    // Sorted on every read: sortingOrder is a plain field and may change.
+    std::stable_sort(g_active.begin(), g_active.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder
+                                                  : a->_enableOrder < b->_enableOrder;
+    });
+    return g_active;
+}
+
+Graphic* Canvas::Raycast(Vector2 screenPoint) {
+    static std::vector<Graphic*> scratch;
+    const std::vector<Canvas*>& canvases = activeCanvases();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        if ((*it)->renderMode != CanvasRenderMode::ScreenSpaceOverlay) continue;
+        scratch.clear();
+        (*it)->CollectGraphics(scratch);
+        for (auto g = scratch.rbegin(); g != scratch.rend(); ++g)
+            if ((*g)->raycastTarget && (*g)->rectTransform()->ContainsCanvasPoint(screenPoint)) return *g;
+    }
+    return nullptr;
+}
+
+void Canvas::OnEnabled() {
+    _enableOrder = ++g_enableCount;
+    g_active.push_back(this);
+}
+
+void Canvas::OnDisabled() { std::erase(g_active, this); }
+
+}  // namespace brigade

@@ -1,0 +1,48 @@
+#include "platform/ui/FloatingJoystick.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
+
+namespace brigade {
+
+void FloatingJoystick::OnStart() { Release(); }
+
+void FloatingJoystick::OnDisabled() { Release(); }
+
+void FloatingJoystick::OnPointerDown(const PointerData& data) {
+    if (_held || !background) return;
+    _held = true;
+    _pointerId = data.pointerId;
+    background->gameObject().SetActive(true);
+    background->SetCanvasPosition(data.position);
+    OnDrag(data);
+}
+
+void FloatingJoystick::OnDrag(const PointerData& data) {
+    if (!_held || data.pointerId != _pointerId) return;
+    const float radius = background->size().x * 0.5f;
+    const std::optional<Affine2D> toRing = background->localToCanvas().Inverse();
+    if (radius <= 0 || !toRing) return;
+    // In the ring's own space, so the ring's scale and the canvas scale are
+    // both taken care of.
+    const Vector2 offset = toRing->Apply(data.position) - background->localRect().center();
+    Vector2 input = offset / radius;
+    const float length = input.magnitude();
+    if (length > 1) input = input / length;
+    if (length < deadZone) input = Vector2::zero();
+    _input = input;
+    if (handle) handle->anchoredPosition = _input * (radius * handleRange);
+}
+
+void FloatingJoystick::OnPointerUp(const PointerData& data) {
+    if (_held && data.pointerId == _pointerId) Release();
+}
+
+void FloatingJoystick::Release() {
+    _held = false;
+    _input = Vector2::zero();
+    if (handle) handle->anchoredPosition = Vector2::zero();
+    if (background) background->gameObject().SetActive(false);
+}
+
+}  // namespace brigade

@@ -2,7 +2,25 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
+
 namespace brigade {
+
+namespace {
+
+// "540x960" -> width and height.
+std::string ParseSize(const std::string& text, int& width, int& height) {
+    int w = 0, h = 0;
+    char x = 0, extra = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w < 64 ||
+        h < 64 || w > 8192 || h > 8192)
+        return "expected WIDTHxHEIGHT, each from 64 to 8192, for example 540x960";
+    width = w;
+    height = h;
+    return {};
+}
+
+}  // namespace
 
 std::optional<int> CommandLine::Parse(int argc, char** argv) {
     CLI::App app{"Brigade: lead a team of firefighters through a burning city."};
@@ -15,11 +33,34 @@ std::optional<int> CommandLine::Parse(int argc, char** argv) {
     app.add_option("--seconds", seconds, "Stop after this many seconds of game time")
         ->check(CLI::PositiveNumber)
         ->excludes(framesOpt);
+    auto* shotOpt = app.add_option("--screenshot", screenshots,
+                                   "Write a PNG of the window to FILE at the matching --at time, then stop "
+                                   "(repeat both for several pictures); game time then runs in steady 1/60 s "
+                                   "frames so a seeded picture is the same every time")
+                        ->type_name("FILE");
+    app.add_option("--at", shotTimes, "Game time in seconds of the matching --screenshot (default 0)")
+        ->check(CLI::NonNegativeNumber)
+        ->needs(shotOpt)
+        ->type_name("S");
+    auto* viewOpt = app.add_option("--view-level", viewLevel,
+                                   "Show level template N with a free camera: drag to pan, wheel to zoom")
+                        ->check(CLI::NonNegativeNumber)
+                        ->type_name("N");
+    std::string size;
+    app.add_option("--size", size, "Window size in pixels (default 540x960)")->type_name("WxH");
+    app.get_option("--headless")->excludes(shotOpt)->excludes(viewOpt);
     try {
         app.parse(argc, argv);
+        if (!size.empty()) {
+            if (std::string problem = ParseSize(size, windowWidth, windowHeight); !problem.empty())
+                throw CLI::ValidationError("--size", problem);
+        }
+        if (!shotTimes.empty() && shotTimes.size() != screenshots.size())
+            throw CLI::ValidationError("--at", "give one --at for every --screenshot, or none");
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
     }
+    if (shotTimes.empty()) shotTimes.assign(screenshots.size(), 0.0f);
     seedGiven = app.count("--seed") > 0;
     return std::nullopt;
 }

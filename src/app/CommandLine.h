@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace brigade {
 
@@ -13,10 +14,18 @@ struct CommandLine {
     std::string dataDir;
     std::optional<int> frames;
     std::optional<float> seconds;
+    // Pictures of the window: screenshots[i] is taken at game time shotTimes[i].
+    std::vector<std::string> screenshots;
+    std::vector<float> shotTimes;
+    std::optional<int> viewLevel;
+    int windowWidth = 540;
+    int windowHeight = 960;
 
     // Fills the options; returns an exit code when the program should stop
     // at once (help, or a bad flag).
     std::optional<int> Parse(int argc, char** argv);
+    // Something only a window can do was asked for.
+    bool NeedsWindow() const { return !screenshots.empty() || viewLevel.has_value(); }
 };
 
 }  // namespace brigade

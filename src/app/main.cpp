@@ -5,6 +5,9 @@
 #include "flow/LevelsController.h"
 #include "platform/core/Random.h"
 #include "platform/storage/Settings.h"
+#if BRIGADE_HAS_WINDOW
+#include "app/WindowRun.h"
+#endif
 
 #include <ctime>
 
@@ -19,6 +22,14 @@ int main(int argc, char** argv) {
         LevelsController::SetCurrentLevel(*options.level);
         LevelsController::SetIsNewLevel(true);
     }
-    // There is no window yet: every run is headless.
+    if (options.headless) return RunHeadless(options);
+#if BRIGADE_HAS_WINDOW
+    return RunWindow(options);
+#else
+    if (options.NeedsWindow()) {
+        fmt::print(stderr, "this build has no window (configured with BRIGADE_BUILD_WINDOW=OFF)\n");
+        return 1;
+    }
     return RunHeadless(options);
+#endif
 }

@@ -1,0 +1,195 @@
+#include "app/WindowRun.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <numeric>
+#include <thread>
+
+#include "app/CommandLine.h"
+#include "app/FreeCamera.h"
+#include "app/GameStart.h"
+#include "app/HeadlessRun.h"
+#include "app/TestScene.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/storage/Settings.h"
+#include "flow/LevelsController.h"
+#include "platform/graphics/CharacterFigure.h"
+#include "platform/graphics/MeshRenderer.h"
+#include "platform/window/Window.h"
+#include "render/Renderer.h"
+#include "render/Screenshot.h"
+
+namespace brigade {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Ground rectangle covered by the scene's shapes; false when there are none.
+bool DrawnBounds(const Scene& scene, Vector3& min, Vector3& max) {
+    bool any = false;
+    for (const Component* c : scene.components()) {
+        if (!c->isActiveAndEnabled()) continue;
+        Vector3 centre, half;
+        if (auto* mesh = dynamic_cast<const MeshRenderer*>(c)) {
+            centre = mesh->transform().TransformPoint(mesh->offset);
+            half = Vector3::Scale(mesh->size, mesh->transform().lossyScale()) * 0.5f;
+        } else if (dynamic_cast<const CharacterFigure*>(c)) {
+            centre = c->transform().position();
+        } else {
+            continue;
+        }
+        const Vector3 lo = centre - half, hi = centre + half;
+        min = any ? Vector3(std::min(min.x, lo.x), 0, std::min(min.z, lo.z)) : lo;
+        max = any ? Vector3(std::max(max.x, hi.x), 0, std::max(max.z, hi.z)) : hi;
+        any = true;
+    }
+    return any;
+}
+
+class WindowGame {
+public:
+    WindowGame(const CommandLine& options, Window& window, Renderer& renderer)
+        : _options(options), _window(window), _renderer(renderer) {}
+
+    int Run();
+
+private:
+    RenderView View() const;
+    void OnPointer(const PointerEvent& e);
+    bool TakeDueShots();
+
+    const CommandLine& _options;
+    Window& _window;
+    Renderer& _renderer;
+    Engine _engine;
+    FreeCamera _free;
+    bool _useFreeCamera = false;
+    bool _dragging = false;
+    float _lastX = 0, _lastY = 0;
+    std::vector<std::size_t> _shotOrder;
+    std::size_t _nextShot = 0;
+    int _exitCode = 0;
+};
+
+RenderView WindowGame::View() const {
+    const int w = _window.drawableWidth(), h = _window.drawableHeight();
+    if (!_useFreeCamera) {
+        // The follow camera's framing from behind and above the leader.
+        if (GameObject* player = GameObject::FindWithTag("Player")) {
+            const Vector3 target = player->transform().position();
+            const Vector3 eye = target + Vector3(0, 22, -15);
+            return RenderView::Perspective(eye, Quaternion::LookRotation(target - eye), 50, w, h);
+        }
+    }
+    return RenderView::Perspective(_free.position(), _free.rotation(), _free.fieldOfView, w, h);
+}
+
+void WindowGame::OnPointer(const PointerEvent& e) {
+    if (!_useFreeCamera) return;
+    switch (e.kind) {
+        case PointerEvent::Kind::Down: _dragging = true; break;
+        case PointerEvent::Kind::Move:
+            if (_dragging) _free.Pan(e.x - _lastX, e.y - _lastY, static_cast<float>(_window.drawableHeight()));
+            break;
+        case PointerEvent::Kind::Up:
+        case PointerEvent::Kind::Cancel: _dragging = false; break;
+        case PointerEvent::Kind::Wheel: _free.Zoom(e.wheel); break;
+    }
+    _lastX = e.x;
+    _lastY = e.y;
+}
+
+bool WindowGame::TakeDueShots() {
+    bool took = false;
+    while (_nextShot < _shotOrder.size() && _options.shotTimes[_shotOrder[_nextShot]] <= Time::unscaledTime() + 1e-4f) {
+        if (!took) _renderer.Render(_engine.scene(), View());
+        took = true;
+        const std::string& file = _options.screenshots[_shotOrder[_nextShot++]];
+        std::string error;
+        if (Screenshot::Save(file, _window.drawableWidth(), _window.drawableHeight(), error)) {
+            fmt::print("wrote {} at {:.2f} s\n", file, Time::unscaledTime());
+        } else {
+            fmt::print(stderr, "{}\n", error);
+            _exitCode = 1;
+        }
+    }
+    return took;
+}
+
+int WindowGame::Run() {
+    if (_options.viewLevel) {
+        // Look at the level without playing it: nothing steers the leader
+        // and the player's saves are left alone.
+        Settings::UseMemory();
+        LevelsController::SetCurrentLevel(*_options.viewLevel);
+        _useFreeCamera = true;
+    }
+    if (!StartGame(_engine)) return 1;
+    if (Vector3 min, max; !DrawnBounds(_engine.scene(), min, max)) TestScene::Build(_engine.scene());
+    if (Vector3 min, max; DrawnBounds(_engine.scene(), min, max))
+        _free.Fit(min, max, static_cast<float>(_window.drawableWidth()) / static_cast<float>(std::max(1, _window.drawableHeight())));
+    _window.SetPointerHandler([this](const PointerEvent& e) { OnPointer(e); });
+
+    _shotOrder.resize(_options.screenshots.size());
+    std::iota(_shotOrder.begin(), _shotOrder.end(), std::size_t{0});
+    std::stable_sort(_shotOrder.begin(), _shotOrder.end(),
+                     [this](std::size_t a, std::size_t b) { return _options.shotTimes[a] < _options.shotTimes[b]; });
+    // Pictures are taken in steady frames, drawn only when one is due: the
+    // renderer changes nothing, so the game runs exactly as it would on screen.
+    const bool shooting = !_shotOrder.empty();
+    const float period = 1.0f / static_cast<float>(_window.refreshRate());
+
+    Clock::time_point last = Clock::now();
+    for (int frame = 0;; ++frame) {
+        if (_options.frames && frame >= *_options.frames) break;
+        if (_options.seconds && Time::unscaledTime() >= *_options.seconds) break;
+        if (!_window.PollEvents()) break;
+        const Clock::time_point start = Clock::now();
+        const float real = std::chrono::duration<float>(start - last).count();
+        last = start;
+        _engine.Frame(shooting ? 1.0f / 60.0f : real);
+
+        if (shooting) {
+            if (TakeDueShots()) _window.Present();
+            if (_nextShot == _shotOrder.size()) break;
+            continue;
+        }
+        _renderer.Render(_engine.scene(), View());
+        _window.Present();
+        // Without working vsync (some X servers ignore it) hold the frame
+        // to the display's rate ourselves.
+        const Clock::time_point due = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(period));
+        if (Clock::now() < due - std::chrono::milliseconds(1)) std::this_thread::sleep_until(due);
+    }
+    return _exitCode;
+}
+
+}  // namespace
+
+int RunWindow(const CommandLine& options) {
+    std::string error;
+    WindowOptions windowOptions;
+    windowOptions.width = options.windowWidth;
+    windowOptions.height = options.windowHeight;
+    std::unique_ptr<Window> window = Window::Open(windowOptions, error);
+    if (!window) {
+        fmt::print(stderr, "{}\n", error);
+        if (options.NeedsWindow()) return 1;
+        fmt::print(stderr, "no window: playing headless\n");
+        return RunHeadless(options);
+    }
+    std::unique_ptr<Renderer> renderer = Renderer::Create(error);
+    if (!renderer) {
+        fmt::print(stderr, "{}\n", error);
+        return 1;
+    }
+    return WindowGame(options, *window, *renderer).Run();
+}
+
+}  // namespace brigade

@@ -1,0 +1,61 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/window/PointerEvent.h"
+
+struct SDL_Window;
+
+namespace brigade {
+
+struct WindowOptions {
+    std::string title = "Brigade";
+    // Portrait, half the 1080 x 1920 reference.
+    int width = 540;
+    int height = 960;
+    bool vsync = true;
+};
+
+// The game window: an SDL2 window with an OpenGL 3.3 core context. Touches
+// come in as finger events only (a touch is not also a click), the mouse's
+// left button as the primary button.
+class Window {
+public:
+    using PointerHandler = std::function<void(const PointerEvent&)>;
+
+    // Null with the reason in `error` when there is no display or no GL 3.3.
+    static std::unique_ptr<Window> Open(const WindowOptions& options, std::string& error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    void SetPointerHandler(PointerHandler handler) { _onPointer = std::move(handler); }
+    // Handles pending events; false once the user has asked to close.
+    bool PollEvents();
+    // Shows the frame; with vsync this is what paces the loop.
+    void Present();
+
+    int drawableWidth() const { return _drawableWidth; }
+    int drawableHeight() const { return _drawableHeight; }
+    // Frames per second of the display the window is on (60 when unknown).
+    int refreshRate() const;
+    bool vsyncActive() const { return _vsync; }
+
+private:
+    Window() = default;
+    void UpdateDrawableSize();
+    void Emit(PointerEvent::Kind kind, PointerEvent::Source source, long long id, float x, float y, float wheel = 0);
+    // Window coordinates (top-left origin, points) to drawable pixels.
+    void ToPixels(float wx, float wy, float& px, float& py) const;
+
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+    PointerHandler _onPointer;
+    int _drawableWidth = 0;
+    int _drawableHeight = 0;
+    bool _vsync = false;
+    bool _mouseHeld = false;
+};
+
+}  // namespace brigade

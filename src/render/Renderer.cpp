@@ -1,0 +1,75 @@
+#include "render/Renderer.h"
+
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "render/SceneCollector.h"
+#include "render/SoftShapes.h"
+
+namespace brigade {
+
+namespace {
+constexpr Color SKY = Color::FromBytes(168, 210, 236);
+constexpr int SOFT_SHAPE_SIZE = 64;
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
+    std::unique_ptr<Renderer> r(new Renderer());
+    if (!r->_meshes.Init(error) || !r->_quads.Init(error)) return nullptr;
+    r->_white = Texture::FromPixels(1, 1, {255, 255, 255, 255}, false);
+    r->_disc = Texture::FromPixels(SOFT_SHAPE_SIZE, SOFT_SHAPE_SIZE, SoftShapes::Disc(SOFT_SHAPE_SIZE), true);
+    r->_roundedSquare =
+        Texture::FromPixels(SOFT_SHAPE_SIZE, SOFT_SHAPE_SIZE, SoftShapes::RoundedSquare(SOFT_SHAPE_SIZE), true);
+    return r;
+}
+
+void Renderer::Render(const Scene& scene, const RenderView& view) {
+    SceneCollector::Collect(scene, Time::time(), _list);
+    const Matrix4 viewProjection = view.viewProjection();
+
+    glViewport(0, 0, view.width, view.height);
+    glClearColor(SKY.r, SKY.g, SKY.b, 1);
+    glClearDepth(1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    // The world's view matrix mirrors z, so outward faces arrive clockwise.
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    _meshes.Draw(_list.ground, viewProjection);
+
+    // Shadows lie on whatever ground was drawn, however high it sits, and
+    // what stands on them is drawn over them afterwards.
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    DrawBlobs(view);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    _meshes.Draw(_list.solid, viewProjection);
+
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    _meshes.Draw(_list.translucent, viewProjection);
+    glDepthMask(GL_TRUE);
+}
+
+void Renderer::DrawBlobs(const RenderView& view) {
+    _quads.Begin(view.viewProjection());
+    for (const GroundBlob& b : _list.blobs) {
+        const Vector3 ax = b.axisX * b.halfWidth;
+        const Vector3 az = Vector3::Cross(b.axisX, Vector3::up()) * b.halfDepth;
+        const GLuint texture = b.round ? _disc.id() : _roundedSquare.id();
+        _quads.Quad(texture, b.centre - ax - az, b.centre + ax - az, b.centre + ax + az, b.centre - ax + az, {0, 0},
+                    {1, 1}, Color(0.05f, 0.07f, 0.12f, b.strength));
+    }
+    _quads.End();
+}
+
+}  // namespace brigade

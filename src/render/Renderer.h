@@ -1,0 +1,38 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "render/DrawList.h"
+#include "render/MeshPass.h"
+#include "render/QuadBatch.h"
+#include "render/RenderView.h"
+#include "render/Texture.h"
+
+namespace brigade {
+
+class Scene;
+
+// Draws a scene as its components describe it. It reads components and the
+// clock and never writes game state, so skipping a frame's drawing changes
+// nothing in the game.
+class Renderer {
+public:
+    // Needs a current GL 3.3 context. Null with the reason on failure.
+    static std::unique_ptr<Renderer> Create(std::string& error);
+
+    void Render(const Scene& scene, const RenderView& view);
+    const DrawList& lastDrawList() const { return _list; }
+
+private:
+    Renderer() = default;
+    void DrawBlobs(const RenderView& view);
+
+    MeshPass _meshes;
+    QuadBatch _quads;
+    Texture _white;
+    Texture _disc;
+    Texture _roundedSquare;
+    DrawList _list;
+};
+
+}  // namespace brigade

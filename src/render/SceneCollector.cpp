@@ -1,0 +1,130 @@
+#include "render/SceneCollector.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
+#include "platform/graphics/CharacterFigure.h"
+#include "platform/graphics/MeshRenderer.h"
+#include "render/CharacterPose.h"
+#include "render/DrawList.h"
+#include "render/FigureAnimation.h"
+
+namespace brigade {
+
+namespace {
+
+constexpr float BLOB_LIFT = 0.03f;
+// Shapes lower than this that cast no shadow count as ground.
+constexpr float FLAT_HEIGHT = 0.5f;
+
+Color Darker(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+
+// The ground under a shape: where it stands if it is near the floor, the
+// floor itself if it is up in the air.
+float BlobHeight(float bottom) { return (bottom < 1.0f ? bottom : 0.0f) + BLOB_LIFT; }
+
+Vector3 GroundAxis(const Quaternion& rotation) {
+    Vector3 r = rotation * Vector3::right();
+    r.y = 0;
+    Vector3 n = r.normalized();
+    return n == Vector3::zero() ? Vector3::right() : n;
+}
+
+void AddBlob(DrawList& out, const Vector3& base, float height, const Vector3& axis, float halfW, float halfD,
+             float strength, bool round) {
+    // Shift the patch away from the sun so taller things throw it further.
+    const float reach = std::min(height, 25.0f) * 0.35f / SceneCollector::LIGHT_Y;
+    const Vector3 shift = Vector3(-SceneCollector::LIGHT_X, 0, -SceneCollector::LIGHT_Z).normalized() * reach;
+    const Vector3 centre{base.x + shift.x, BlobHeight(base.y), base.z + shift.z};
+    out.blobs.push_back({centre, axis, halfW, halfD, strength, round});
+}
+
+}  // namespace
+
+void SceneCollector::Collect(const Scene& scene, float time, DrawList& out) {
+    out.Clear();
+    for (const Component* c : scene.components()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (auto* mesh = dynamic_cast<const MeshRenderer*>(c))
+            AddMesh(*mesh, out);
+        else if (auto* figure = dynamic_cast<const CharacterFigure*>(c))
+            AddFigure(*figure, time, out);
+    }
+}
+
+void SceneCollector::AddMesh(const MeshRenderer& mesh, DrawList& out) {
+    const Transform& t = mesh.transform();
+    const Vector3 scale = t.lossyScale();
+    const Matrix4 world = Matrix4::TRS(t.position(), t.rotation(), scale);
+    const Vector3 size = Vector3::Scale(mesh.size, scale);
+    const Color color = mesh.material.color();
+    const bool translucent = color.a < 0.999f;
+    const bool flat = mesh.primitive == PrimitiveType::Plane || std::fabs(size.y) < FLAT_HEIGHT;
+    const DrawList::Layer layer = translucent                    ? DrawList::Layer::Translucent
+                                  : flat && !mesh.castShadow ? DrawList::Layer::Ground
+                                                               : DrawList::Layer::Solid;
+    const std::array<float, 4> surface{static_cast<float>(mesh.surface), std::fabs(size.x), std::fabs(size.y),
+                                       std::fabs(size.z)};
+    auto add = [&](MeshKind kind, const Vector3& centre, const Vector3& extent) {
+        out.For(kind, layer).push_back({world * Matrix4::TRS(centre, {}, extent), color, surface});
+    };
+
+    switch (mesh.primitive) {
+        case PrimitiveType::Box: add(MeshKind::Box, mesh.offset, mesh.size); break;
+        case PrimitiveType::Plane:
+            // Flat: any height keeps the normal well defined.
+            add(MeshKind::Plane, mesh.offset, {mesh.size.x, 1, mesh.size.z});
+            break;
+        case PrimitiveType::Sphere: add(MeshKind::Sphere, mesh.offset, mesh.size); break;
+        case PrimitiveType::Cylinder: add(MeshKind::Cylinder, mesh.offset, mesh.size); break;
+        case PrimitiveType::Cone: add(MeshKind::Cone, mesh.offset, mesh.size); break;
+        case PrimitiveType::Capsule: {
+            const float diameter = std::min({mesh.size.x, mesh.size.z, mesh.size.y});
+            const float shaft = mesh.size.y - diameter;
+            const Vector3 end{mesh.size.x, diameter, mesh.size.z};
+            const Vector3 tip{0, shaft * 0.5f, 0};
+            add(MeshKind::Sphere, mesh.offset + tip, end);
+            add(MeshKind::Sphere, mesh.offset - tip, end);
+            if (shaft > 0) add(MeshKind::Cylinder, mesh.offset, {mesh.size.x, shaft, mesh.size.z});
+            break;
+        }
+    }
+
+    if (!mesh.castShadow || mesh.primitive == PrimitiveType::Plane || translucent) return;
+    const Vector3 bottom = t.TransformPoint(mesh.offset - Vector3(0, mesh.size.y * 0.5f, 0));
+    const bool round = mesh.primitive != PrimitiveType::Box;
+    AddBlob(out, bottom, std::fabs(size.y), GroundAxis(t.rotation()), std::fabs(size.x) * 0.58f,
+            std::fabs(size.z) * 0.58f, round ? 0.45f : 0.35f, round);
+}
+
+void SceneCollector::AddFigure(const CharacterFigure& figure, float time, DrawList& out) {
+    const Transform& t = figure.transform();
+    const float k = figure.height / CharacterPose::STANDARD_HEIGHT;
+    const Vector3 scale = t.lossyScale() * k;
+    const Matrix4 world = Matrix4::TRS(t.position(), t.rotation(), scale);
+    const FigurePose pose = FigureAnimation::PoseOf(figure);
+    // Golden-ratio spread of the cycle start over instance ids.
+    const float offset = std::fmod(static_cast<float>(figure.GetInstanceID()) * 0.618034f, 1.0f) * 10.0f;
+
+    const Color clothes = figure.material ? figure.material.color() : Color::FromBytes(200, 200, 205);
+    const Color helmet = figure.helmetMaterial ? figure.helmetMaterial.color() : clothes;
+    const std::array<float, 4> plain{};
+    for (const CharacterPose::Part& part : CharacterPose::Build(pose, time + offset, figure.helmet)) {
+        Color color = clothes;
+        switch (part.paint) {
+            case CharacterPose::Paint::Clothes: break;
+            case CharacterPose::Paint::Trousers: color = Darker(clothes, 0.7f); break;
+            case CharacterPose::Paint::Skin: color = figure.skinColor; break;
+            case CharacterPose::Paint::Helmet: color = helmet; break;
+            // A dark rim is what tells a helmet from a head seen from above.
+            case CharacterPose::Paint::Brim: color = Darker(helmet, 0.55f); break;
+        }
+        out.For(part.mesh, DrawList::Layer::Solid).push_back({world * part.local, color, plain});
+    }
+    const float r = 0.45f * std::fabs(scale.x);
+    AddBlob(out, t.position(), 0, Vector3::right(), r, r, 0.6f, true);
+}
+
+}  // namespace brigade

@@ -11,6 +11,7 @@ const Touch& Input::GetTouch(int index) {
 void Input::Clear() {
     _touches.clear();
     _held = _pressedThisFrame = _releasedThisFrame = false;
+    _mousePosition = Vector2::zero();
 }
 
 }  // namespace brigade

@@ -6,11 +6,12 @@
 
 namespace brigade {
 
-InputSystem::InputSystem() = default;
+// The facade is static: each system starts from no input and leaves none
+// behind, so no finger stays down across engines.
+InputSystem::InputSystem() { Input::Clear(); }
 
-InputSystem::InputSystem(std::unique_ptr<InputSource> source) : _source(std::move(source)) {}
+InputSystem::InputSystem(std::unique_ptr<InputSource> source) : _source(std::move(source)) { Input::Clear(); }
 
-// The facade is static; a system that goes away must not leave a finger down.
 InputSystem::~InputSystem() { Input::Clear(); }
 
 void InputSystem::SetSource(std::unique_ptr<InputSource> source) { _source = std::move(source); }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Color.h"
+#include "platform/animation/IFadeTarget.h"
 #include "platform/core/Component.h"
 
 namespace brigade {
@@ -11,7 +12,7 @@ class RectTransform;
 // and EmptyGraphic. A graphic is drawn and catches taps only while it is
 // enabled, its object is active in the hierarchy and the object has a
 // RectTransform under a Canvas.
-class Graphic : public Component {
+class Graphic : public Component, public IFadeTarget {
 public:
     // Whether taps over the rect stop at this graphic.
     bool raycastTarget = true;
@@ -19,8 +20,8 @@ public:
     Color color() const { return _color; }
     void SetColor(const Color& color) { _color = color; }
     // For fades: the alpha alone, leaving the tint as it is.
-    float GetAlpha() const { return _color.a; }
-    void SetAlpha(float alpha) { _color.a = alpha; }
+    float GetAlpha() const override { return _color.a; }
+    void SetAlpha(float alpha) override { _color.a = alpha; }
 
     // False for a graphic that only catches taps.
     virtual bool drawsGeometry() const { return true; }

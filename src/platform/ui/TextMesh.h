@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/core/Color.h"
+#include "platform/animation/IFadeTarget.h"
 #include "platform/core/Component.h"
 #include "platform/ui/TextAlignment.h"
 
@@ -12,7 +13,7 @@ namespace brigade {
 // origin by `anchor`; it reads correctly when seen looking along the object's
 // forward (+z), which is how a label turned to the camera's forward is seen.
 // Drawn while enabled on an active object.
-class TextMesh : public Component {
+class TextMesh : public Component, public IFadeTarget {
 public:
     // Line height in the object's local units.
     float lineHeight = 0.5f;
@@ -23,8 +24,8 @@ public:
     void SetText(std::string text) { _text = std::move(text); }
     Color color() const { return _color; }
     void SetColor(const Color& color) { _color = color; }
-    float GetAlpha() const { return _color.a; }
-    void SetAlpha(float alpha) { _color.a = alpha; }
+    float GetAlpha() const override { return _color.a; }
+    void SetAlpha(float alpha) override { _color.a = alpha; }
 
 private:
     std::string _text;

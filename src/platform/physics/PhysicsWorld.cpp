@@ -1,0 +1,457 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace brigade {
+
+using bullet::FromBt;
+using bullet::ToBt;
+
+namespace {
+
+PhysicsWorld* g_current = nullptr;
+
+// What a Bullet object's user pointer points at.
+enum ObjectKind : int { kColliderObject = 1, kBodyObject = 2 };
+
+constexpr std::uint32_t kAllLayers = ~0u;
+
+Vector3 Abs(const Vector3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+
+bool ValidLayer(int layer) { return layer >= 0 && layer < PhysicsWorld::kLayerCount; }
+
+bool IsTriggerObject(const btCollisionObject& o) {
+    return (o.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+}
+
+// Where a collider's shape sits in the world: its object's pose moved to `center`.
+btTransform ColliderFrame(const Collider& c, const Vector3& position, const Quaternion& rotation,
+                          const Vector3& worldCenter) {
+    return ToBt(c.center() == Vector3::zero() ? position : worldCenter, rotation);
+}
+
+}  // namespace
+
+class PhysicsWorld::PairFilter : public btOverlapFilterCallback {
+public:
+    explicit PairFilter(const PhysicsWorld& world) : _world(world) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        return _world.ObjectsMeet(*static_cast<const btCollisionObject*>(p0->m_clientObject),
+                                  *static_cast<const btCollisionObject*>(p1->m_clientObject));
+    }
+
+private:
+    const PhysicsWorld& _world;
+};
+
+struct PhysicsWorld::Bullet {
+    explicit Bullet(const PhysicsWorld& owner) : filter(owner) {
+        broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+        // Static colliders only change when code moves them, and then we
+        // update their boxes ourselves.
+        world.setForceUpdateAllAabbs(false);
+    }
+    PairFilter filter;
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+};
+
+PhysicsWorld::PhysicsWorld() : _previous(g_current) {
+    _layerMasks.fill(kAllLayers);
+    _colliders.reserve(2048);
+    _bodies.reserve(1024);
+    CreateBulletWorld();
+    g_current = this;
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    DetachEverything();
+    if (g_current == this) g_current = _previous;
+}
+
+PhysicsWorld* PhysicsWorld::Current() { return g_current; }
+
+void PhysicsWorld::CreateBulletWorld() {
+    _bullet.reset();
+    _bullet = std::make_unique<Bullet>(*this);
+    _bullet->world.setGravity(ToBt(_gravity));
+}
+
+void PhysicsWorld::SceneUnloaded() {
+    // Every collider of the old scene has left already; anything that
+    // lingers is let go without calls so the new scene starts clean.
+    DetachEverything();
+    _contacts.Clear();
+    CreateBulletWorld();
+}
+
+void PhysicsWorld::DetachEverything() {
+    btDiscreteDynamicsWorld& world = _bullet->world;
+    for (Collider* c : _colliders) {
+        if (c->_object && c->_worldIndex >= 0) world.removeCollisionObject(c->_object.get());
+        if (Rigidbody* body = c->attachedRigidbody()) std::erase(body->_colliders, c);
+        c->_world = nullptr;
+        c->_worldIndex = -1;
+        c->_inBody = false;
+    }
+    _colliders.clear();
+    for (Rigidbody* b : _bodies) {
+        world.removeRigidBody(b->_body.get());
+        b->_world = nullptr;
+        b->_worldIndex = -1;
+        RebuildBody(*b);
+    }
+    _bodies.clear();
+}
+
+// ---- layers and gravity ----
+
+void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    if (!ValidLayer(layerA) || !ValidLayer(layerB)) {
+        Log::Error("physics layers run from 0 to {}; cannot change the pair {} and {}", kLayerCount - 1, layerA,
+                   layerB);
+        return;
+    }
+    const std::uint32_t bitA = 1u << layerA, bitB = 1u << layerB;
+    if (ignore) {
+        _layerMasks[layerA] &= ~bitB;
+        _layerMasks[layerB] &= ~bitA;
+    } else {
+        _layerMasks[layerA] |= bitB;
+        _layerMasks[layerB] |= bitA;
+    }
+    _layersChanged = true;
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const { return !LayersMeet(layerA, layerB); }
+
+bool PhysicsWorld::LayersMeet(int layerA, int layerB) const {
+    if (!ValidLayer(layerA) || !ValidLayer(layerB)) return true;
+    return (_layerMasks[layerA] & (1u << layerB)) != 0;
+}
+
+void PhysicsWorld::SetGravity(const Vector3& value) {
+    _gravity = value;
+    _bullet->world.setGravity(ToBt(value));
+    for (Rigidbody* b : _bodies) b->ApplyMassAndGravity();
+}
+
+// ---- colliders ----
+
+void PhysicsWorld::AddCollider(Collider& c) {
+    if (c._world) return;
+    c._world = this;
+    c._attachedRigidbody = c.gameObject().GetComponentInParent<Rigidbody>();
+    c._syncedLayer = c.gameObject().layer();
+    c._shapeScale = c.worldScale();
+    c._shape = c.CreateShape(c._shapeScale);
+    c._worldIndex = static_cast<int>(_colliders.size());
+    _colliders.push_back(&c);
+
+    Rigidbody* body = c.attachedRigidbody();
+    if (!c._isTrigger && body) {
+        c._inBody = true;
+        body->_colliders.push_back(&c);
+        RebuildBody(*body);
+        return;
+    }
+    if (!c._object) c._object = std::make_unique<btCollisionObject>();
+    btCollisionObject& o = *c._object;
+    o.setCollisionShape(c._shape.get());
+    o.setUserPointer(&c);
+    o.setUserIndex(kColliderObject);
+    if (c._isTrigger) {
+        // A trigger is a ghost that follows its object. It is always awake,
+        // so every pair it is in is checked by the narrow phase each step.
+        o.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        o.forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        o.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+        o.forceActivationState(ISLAND_SLEEPING);
+    }
+    Transform& t = c.transform();
+    c._syncedPosition = t.position();
+    c._syncedRotation = t.rotation();
+    o.setWorldTransform(ColliderFrame(c, c._syncedPosition, c._syncedRotation, c.worldCenter()));
+    _bullet->world.addCollisionObject(&o);
+}
+
+void PhysicsWorld::RemoveCollider(Collider& c) {
+    if (c._world != this) return;
+    if (c._inBody) {
+        if (Rigidbody* body = c.attachedRigidbody()) {
+            std::erase(body->_colliders, &c);
+            RebuildBody(*body);
+        }
+    } else {
+        _bullet->world.removeCollisionObject(c._object.get());
+    }
+    const std::size_t index = static_cast<std::size_t>(c._worldIndex);
+    _colliders[index] = _colliders.back();
+    _colliders[index]->_worldIndex = static_cast<int>(index);
+    _colliders.pop_back();
+    c._world = nullptr;
+    c._worldIndex = -1;
+    c._inBody = false;
+    // Last, once the collider is fully out: an exit handler may switch it
+    // straight back on.
+    _contacts.Forget(c);
+}
+
+void PhysicsWorld::RebuildColliderShape(Collider& c) {
+    c._shapeScale = c.worldScale();
+    std::unique_ptr<btCollisionShape> old = std::move(c._shape);
+    c._shape = c.CreateShape(c._shapeScale);
+    if (c._inBody) {
+        if (Rigidbody* body = c.attachedRigidbody()) RebuildBody(*body);
+        return;
+    }
+    btCollisionObject& o = *c._object;
+    o.setCollisionShape(c._shape.get());
+    Transform& t = c.transform();
+    c._syncedPosition = t.position();
+    c._syncedRotation = t.rotation();
+    o.setWorldTransform(ColliderFrame(c, c._syncedPosition, c._syncedRotation, c.worldCenter()));
+    // Pairs keep collision algorithms made for the old shape.
+    _bullet->world.getPairCache()->cleanProxyFromPairs(o.getBroadphaseHandle(), &_bullet->dispatcher);
+    _bullet->world.updateSingleAabb(&o);
+}
+
+// ---- bodies ----
+
+void PhysicsWorld::AddBody(Rigidbody& b) {
+    if (b._world) return;
+    b._world = this;
+    b._syncedLayer = b.gameObject().layer();
+    // Colliders enabled before this body existed were made static; they
+    // belong to it now.
+    std::vector<Collider*> below;
+    b.gameObject().GetComponentsInChildren<Collider>(below);
+    for (Collider* c : below)
+        if (c->_world == this && c->attachedRigidbody() != c->gameObject().GetComponentInParent<Rigidbody>()) {
+            RemoveCollider(*c);
+            AddCollider(*c);
+        }
+    RebuildBody(b);
+    b.ApplyMassAndGravity();
+    b._worldIndex = static_cast<int>(_bodies.size());
+    _bodies.push_back(&b);
+    b._body->setUserPointer(&b);
+    b._body->setUserIndex(kBodyObject);
+    AddToBullet(b);
+}
+
+void PhysicsWorld::AddToBullet(Rigidbody& b) {
+    _bullet->world.addRigidBody(b._body.get());
+    // Bullet puts bodies it takes for static to sleep; a kinematic one must
+    // stay awake to be moved, a dynamic one starts awake.
+    b._body->forceActivationState(b._isKinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody& b) {
+    if (b._world != this) return;
+    _bullet->world.removeRigidBody(b._body.get());
+    const std::size_t index = static_cast<std::size_t>(b._worldIndex);
+    _bodies[index] = _bodies.back();
+    _bodies[index]->_worldIndex = static_cast<int>(index);
+    _bodies.pop_back();
+    b._world = nullptr;
+    b._worldIndex = -1;
+    b._pendingPosition.reset();
+    b._pendingRotation.reset();
+    // A handler may switch colliders of this body off while we walk them.
+    const std::vector<Collider*> parts = b._colliders;
+    for (Collider* c : parts) _contacts.Forget(*c);
+}
+
+void PhysicsWorld::RebuildBody(Rigidbody& b) {
+    btRigidBody& body = *b._body;
+    const bool inWorld = b._worldIndex >= 0;
+    if (inWorld) _bullet->world.removeRigidBody(&body);
+
+    Transform& t = b.transform();
+    const Vector3 position = t.position();
+    const Quaternion rotation = t.rotation();
+    const btTransform bodyFrame = ToBt(position, rotation);
+    const btTransform toBody = bodyFrame.inverse();
+    b._shapeScale = Abs(t.lossyScale());
+
+    // One collider: the Bullet body sits on it, so its centre is the centre
+    // of mass. Several: a compound around the object's origin.
+    btTransform offset = btTransform::getIdentity();
+    btCollisionShape* shape = nullptr;
+    if (b._colliders.empty()) {
+        if (!b._ownShape || b._ownShape->getShapeType() != EMPTY_SHAPE_PROXYTYPE)
+            b._ownShape = std::make_unique<btEmptyShape>();
+        shape = b._ownShape.get();
+    } else if (b._colliders.size() == 1) {
+        Collider& c = *b._colliders.front();
+        offset = toBody * ToBt(c.worldCenter(), c.transform().rotation());
+        shape = c._shape.get();
+    } else {
+        auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(b._colliders.size()));
+        for (Collider* c : b._colliders)
+            compound->addChildShape(toBody * ToBt(c->worldCenter(), c->transform().rotation()), c->_shape.get());
+        shape = compound.get();
+        b._ownShape = std::move(compound);
+    }
+    body.setCollisionShape(shape);
+    if (b._colliders.size() <= 1 && b._ownShape && b._ownShape.get() != shape) b._ownShape.reset();
+    b._offsetPosition = FromBt(offset.getOrigin());
+    b._offsetRotation = FromBt(offset.getRotation());
+    b.ApplyMassAndGravity();
+    body.setCenterOfMassTransform(bodyFrame * offset);
+    b._syncedPosition = position;
+    b._syncedRotation = rotation;
+
+    if (inWorld) AddToBullet(b);
+}
+
+// ---- the step ----
+
+void PhysicsWorld::PhysicsStep(float fixedDeltaTime) {
+    PushTransforms();
+    // Exactly one Bullet step of exactly our step: no substeps, no interpolation.
+    _bullet->world.stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);
+    PullTransforms();
+    CollectContacts();
+    _contacts.Deliver();
+}
+
+void PhysicsWorld::PushTransforms() {
+    btDiscreteDynamicsWorld& world = _bullet->world;
+    if (_layersChanged) {
+        // The broadphase filters pairs when they form: make every pair again.
+        _layersChanged = false;
+        for (Collider* c : _colliders) c->_syncedLayer = -1;
+        for (Rigidbody* b : _bodies) b->_syncedLayer = -1;
+    }
+    for (Rigidbody* b : _bodies) {
+        Transform& t = b->transform();
+        if (const int layer = b->gameObject().layer(); layer != b->_syncedLayer) {
+            b->_syncedLayer = layer;
+            world.refreshBroadphaseProxy(b->_body.get());
+            b->_body->activate();
+        }
+        if (Abs(t.lossyScale()) != b->_shapeScale) {
+            for (Collider* c : b->_colliders) {
+                c->_shapeScale = c->worldScale();
+                c->_shape = c->CreateShape(c->_shapeScale);
+            }
+            RebuildBody(*b);
+        }
+        if (b->_pendingPosition) t.SetPosition(*b->_pendingPosition);
+        if (b->_pendingRotation) t.SetRotation(*b->_pendingRotation);
+        b->_pendingPosition.reset();
+        b->_pendingRotation.reset();
+        const Vector3 position = t.position();
+        const Quaternion rotation = t.rotation();
+        if (position == b->_syncedPosition && rotation == b->_syncedRotation) continue;
+        b->_syncedPosition = position;
+        b->_syncedRotation = rotation;
+        const btTransform frame = ToBt(position, rotation) * ToBt(b->_offsetPosition, b->_offsetRotation);
+        if (b->_isKinematic) {
+            // Bullet reads the move as the kinematic body's velocity.
+            b->_body->setWorldTransform(frame);
+        } else {
+            b->_body->setCenterOfMassTransform(frame);
+            b->_body->activate();
+        }
+    }
+    for (Collider* c : _colliders) {
+        if (c->_inBody) continue;
+        btCollisionObject& o = *c->_object;
+        if (const int layer = c->gameObject().layer(); layer != c->_syncedLayer) {
+            c->_syncedLayer = layer;
+            world.refreshBroadphaseProxy(&o);
+        }
+        Transform& t = c->transform();
+        if (c->worldScale() != c->_shapeScale) {
+            RebuildColliderShape(*c);
+            continue;
+        }
+        const Vector3 position = t.position();
+        const Quaternion rotation = t.rotation();
+        if (position == c->_syncedPosition && rotation == c->_syncedRotation) continue;
+        c->_syncedPosition = position;
+        c->_syncedRotation = rotation;
+        o.setWorldTransform(ColliderFrame(*c, position, rotation, c->worldCenter()));
+        // Triggers are awake and get new boxes in the step; static ones do not.
+        if (!c->_isTrigger) world.updateSingleAabb(&o);
+    }
+}
+
+void PhysicsWorld::PullTransforms() {
+    for (Rigidbody* b : _bodies) {
+        btRigidBody& body = *b->_body;
+        if (b->_isKinematic || !body.isActive()) continue;
+        const btTransform frame =
+            body.getWorldTransform() * ToBt(b->_offsetPosition, b->_offsetRotation).inverse();
+        Transform& t = b->transform();
+        t.SetPosition(FromBt(frame.getOrigin()));
+        t.SetRotation(FromBt(frame.getRotation()));
+        // Read back what the transform holds, so the next push sees no move.
+        b->_syncedPosition = t.position();
+        b->_syncedRotation = t.rotation();
+    }
+}
+
+void PhysicsWorld::CollectContacts() {
+    // Bullet's pairs come from bounding boxes; a manifold point of negative
+    // distance is what says the shapes themselves overlap.
+    btCollisionDispatcher& dispatcher = _bullet->dispatcher;
+    const int manifolds = dispatcher.getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
+        const btCollisionObject& o0 = *m.getBody0();
+        const btCollisionObject& o1 = *m.getBody1();
+        if (!IsTriggerObject(o0) && !IsTriggerObject(o1)) continue;
+        for (int p = 0; p < m.getNumContacts(); ++p) {
+            const btManifoldPoint& point = m.getContactPoint(p);
+            if (point.getDistance() >= 0.0f) continue;
+            Collider* a = ColliderOf(o0, point.m_index0);
+            Collider* b = ColliderOf(o1, point.m_index1);
+            // Parts of one compound may sit on objects of different layers.
+            if (a && b && LayersMeet(a->gameObject().layer(), b->gameObject().layer())) _contacts.Found(*a, *b);
+        }
+    }
+}
+
+Collider* PhysicsWorld::ColliderOf(const btCollisionObject& o, int childIndex) const {
+    if (o.getUserIndex() == kBodyObject) return static_cast<const Rigidbody*>(o.getUserPointer())->ColliderAt(childIndex);
+    return static_cast<Collider*>(o.getUserPointer());
+}
+
+bool PhysicsWorld::ObjectsMeet(const btCollisionObject& a, const btCollisionObject& b) const {
+    struct Side {
+        int layer;
+        const Rigidbody* body;
+    };
+    auto side = [](const btCollisionObject& o) -> Side {
+        if (o.getUserIndex() == kBodyObject) {
+            const auto* body = static_cast<const Rigidbody*>(o.getUserPointer());
+            return {body->_syncedLayer, body};
+        }
+        const auto* c = static_cast<const Collider*>(o.getUserPointer());
+        return {c->_syncedLayer, c->attachedRigidbody()};
+    };
+    const Side sa = side(a), sb = side(b);
+    // As in the usual engines: something in the pair must belong to a body,
+    // and parts of one body never meet each other.
+    return (sa.body || sb.body) && sa.body != sb.body && LayersMeet(sa.layer, sb.layer);
+}
+
+}  // namespace brigade

@@ -1,0 +1,81 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/FrameSystem.h"
+#include "platform/core/Vector3.h"
+#include "platform/physics/TriggerContacts.h"
+
+class btCollisionObject;
+
+namespace brigade {
+
+class Collider;
+class Rigidbody;
+
+// The Bullet world of the running scene, as an engine system. Each physics
+// step it pushes transforms moved by code into the world, steps Bullet once
+// by exactly the fixed step, writes dynamic bodies back to their transforms
+// and then reports trigger contacts. The world is rebuilt when a scene is
+// unloaded, so a reload starts from a clean, repeatable state; the layer
+// matrix and gravity are settings and stay.
+class PhysicsWorld : public FrameSystem {
+public:
+    static constexpr int kLayerCount = 32;
+
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    // The world of the running engine, or null when none was added.
+    static PhysicsWorld* Current();
+
+    void PhysicsStep(float fixedDeltaTime) override;
+    void SceneUnloaded() override;
+
+    // Which layers meet. Every pair meets until told otherwise.
+    void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+    bool GetIgnoreLayerCollision(int layerA, int layerB) const;
+    bool LayersMeet(int layerA, int layerB) const;
+
+    Vector3 gravity() const { return _gravity; }
+    void SetGravity(const Vector3& value);
+
+    // Trigger contacts now open (enter delivered, no exit yet).
+    int triggerContactCount() const { return _contacts.Count(); }
+
+private:
+    friend class Collider;
+    friend class Rigidbody;
+    struct Bullet;
+    class PairFilter;
+
+    void AddCollider(Collider& c);
+    void RemoveCollider(Collider& c);
+    void RebuildColliderShape(Collider& c);
+    void AddBody(Rigidbody& b);
+    void RemoveBody(Rigidbody& b);
+    // Also after a change of kind (kinematic or not): open contacts carry on.
+    void RebuildBody(Rigidbody& b);
+    void AddToBullet(Rigidbody& b);
+
+    void PushTransforms();
+    void PullTransforms();
+    void CollectContacts();
+    bool ObjectsMeet(const btCollisionObject& a, const btCollisionObject& b) const;
+    Collider* ColliderOf(const btCollisionObject& o, int childIndex) const;
+    void CreateBulletWorld();
+    void DetachEverything();
+
+    std::unique_ptr<Bullet> _bullet;
+    std::vector<Collider*> _colliders;  // triggers and static colliders
+    std::vector<Rigidbody*> _bodies;
+    TriggerContacts _contacts;
+    std::array<std::uint32_t, kLayerCount> _layerMasks;
+    bool _layersChanged = false;
+    Vector3 _gravity{0.0f, -9.81f, 0.0f};
+    PhysicsWorld* _previous = nullptr;
+};
+
+}  // namespace brigade

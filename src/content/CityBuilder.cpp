@@ -1,0 +1,153 @@
+#include "content/CityBuilder.h"
+
+#include <string>
+#include <vector>
+
+#include "content/GroundRect.h"
+#include "content/PropBuilder.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
+#include "platform/graphics/Material.h"
+#include "platform/graphics/MeshRenderer.h"
+#include "world/CityBuilding.h"
+#include "world/CityLevel.h"
+
+namespace brigade {
+
+namespace {
+
+// The flat pieces lie a little apart in height so that none flickers through
+// the one below: lawn ground, sidewalks, parks on sidewalks, then asphalt.
+constexpr float SIDEWALK_Y = 0.02f;
+constexpr float LAWN_Y = 0.03f;
+constexpr float ASPHALT_Y = 0.04f;
+
+struct CityLook {
+    Material lawn = Material::Create("Lawn", Color::FromBytes(150, 196, 116));
+    Material sidewalk = Material::Create("Sidewalk", Color::FromBytes(226, 214, 188));
+    Material asphalt = Material::Create("Asphalt", Color::FromBytes(92, 96, 104));
+    Material key = Material::Create("Key", Color::FromBytes(255, 196, 36));
+    Material finish = Material::Create("Finish", Color::FromBytes(255, 255, 255, 150));
+};
+
+const CityLook& Look() {
+    static const CityLook look;
+    return look;
+}
+
+GameObject& Child(const std::string& name, Transform& parent, const Vector3& position = Vector3::zero(),
+                  float yaw = 0) {
+    GameObject& go = Scene::Current().CreateGameObject(name, &parent);
+    go.transform().SetLocalPosition(position);
+    go.transform().SetLocalEulerAngles({0, yaw, 0});
+    return go;
+}
+
+void AddFlat(GameObject& go, const Vector2& size, const Material& material, SurfaceStyle surface) {
+    MeshRenderer& mesh = go.AddComponent<MeshRenderer>();
+    mesh.primitive = PrimitiveType::Plane;
+    mesh.size = {size.x, 0, size.y};
+    mesh.material = material;
+    mesh.surface = surface;
+    mesh.castShadow = false;
+}
+
+void BuildGround(const CityPlan& plan, Transform& level) {
+    const CityLook& look = Look();
+    AddFlat(Child("Ground", level), plan.groundSize, look.lawn, SurfaceStyle::Plain);
+
+    Transform& areas = Child("Areas", level).transform();
+    for (const CityPlan::Area& a : plan.areas) {
+        const Material* material = &look.sidewalk;
+        float y = SIDEWALK_Y;
+        if (a.kind == CityPlan::AreaKind::Lawn) material = &look.lawn, y = LAWN_Y;
+        if (a.kind == CityPlan::AreaKind::Asphalt) material = &look.asphalt, y = ASPHALT_Y;
+        AddFlat(Child("Area", areas, a.center + Vector3{0, y, 0}, a.rotation), a.size, *material, SurfaceStyle::Plain);
+    }
+
+    Transform& streets = Child("Streets", level).transform();
+    for (const CityPlan::Street& s : plan.streets) {
+        GroundRect strip = GroundRect::Along(s.from, s.to, s.width);
+        AddFlat(Child("Street", streets, strip.center() + Vector3{0, ASPHALT_Y, 0}, strip.yaw()), strip.size(),
+                look.asphalt, SurfaceStyle::Road);
+    }
+}
+
+// Spots are authored in the level's space, whatever object they hang under.
+Transform& AddSpot(const std::string& name, Transform& parent, const Transform& level, const CityPlan::Spot& spot) {
+    Transform& t = Scene::Current().CreateGameObject(name, &parent).transform();
+    t.SetPositionAndRotation(level.TransformPoint(spot.position), level.rotation() * Quaternion::Euler(0, spot.facing, 0));
+    return t;
+}
+
+void BuildBuildings(const CityPlan& plan, Transform& level) {
+    Transform& buildings = Child("Buildings", level).transform();
+    for (const CityPlan::Building& b : plan.buildings) {
+        GameObject& go = Child("Building", buildings, b.position + Vector3{0, b.height, 0}, b.rotation);
+        MeshRenderer& mesh = go.AddComponent<MeshRenderer>();
+        mesh.primitive = PrimitiveType::Box;
+        mesh.size = {b.footprint.x, b.height, b.footprint.y};
+        mesh.offset = {0, -b.height / 2, 0};
+        mesh.material = Material::Create("Building", b.color);
+        mesh.surface = SurfaceStyle::Building;
+
+        CityBuilding& building = go.AddComponent<CityBuilding>();
+        building.footprint = b.footprint;
+        building.height = b.height;
+        building.buildingType = b.buildingType;
+        building.minFireScale = b.minFireScale;
+        building.maxFireScale = b.maxFireScale;
+        building.smokeScaleInc = b.smokeScaleInc;
+        building.fireOnStart = b.fireOnStart;
+        for (const CityPlan::Spot& spot : b.enemyPoints)
+            building.enemyPoints.push_back(&AddSpot("EnemyPoint", go.transform(), level, spot));
+        building.spawnPoint = &AddSpot("SpawnPoint", go.transform(), level, b.spawnPoint);
+    }
+}
+
+// An object with the tag the game looks the group up by, and one child per point.
+void BuildPointGroup(const char* tag, const std::vector<Vector3>& points, Transform& level) {
+    GameObject& group = Child(tag, level);
+    group.SetTag(tag);
+    for (const Vector3& p : points) Child("Point", group.transform(), p);
+}
+
+void BuildPickups(const CityPlan& plan, Transform& level) {
+    const CityLook& look = Look();
+    Transform& keys = Child("Keys", level).transform();
+    for (const Vector3& p : plan.keys) {
+        GameObject& key = Child("Key", keys, p);
+        MeshRenderer& mesh = key.AddComponent<MeshRenderer>();
+        mesh.primitive = PrimitiveType::Sphere;
+        mesh.size = {0.8f, 0.8f, 0.8f};
+        mesh.offset = {0, 1.0f, 0};
+        mesh.material = look.key;
+    }
+    if (plan.finish) {
+        GameObject& finish = Child("Finish", level, plan.finish->position + Vector3{0, ASPHALT_Y + 0.01f, 0});
+        AddFlat(finish, plan.finish->size, look.finish, SurfaceStyle::Plain);
+    }
+}
+
+}  // namespace
+
+void CityBuilder::Build(const CityPlan& plan, GameObject& root) {
+    Transform& level = root.transform();
+    BuildGround(plan, level);
+    Transform& props = Child("Props", level).transform();
+    for (const CityPlan::Prop& p : plan.props) PropBuilder::Build(p, props);
+    BuildBuildings(plan, level);
+    BuildPointGroup("EnemyPoints", plan.enemyPoints, level);
+    BuildPointGroup("MobsPoints", plan.mobsPoints, level);
+    BuildPointGroup("InterestsPoints", plan.interestsPoints, level);
+    BuildPickups(plan, level);
+
+    CityLevel& city = root.AddComponent<CityLevel>();
+    city.groundSize = plan.groundSize;
+    city.firesOnStartCount = plan.firesOnStartCount;
+    city.enemiesCount = plan.enemiesCount;
+    city.playerStart = &AddSpot("PlayerStart", level, level, plan.playerStart);
+}
+
+}  // namespace brigade

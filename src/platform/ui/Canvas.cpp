@@ -14,8 +14,9 @@ namespace {
 std::vector<Canvas*> g_active;
 int g_enableCount = 0;
 
+// Objects already marked for destruction are gone as far as the player can tell.
 void Collect(const GameObject& object, std::vector<Graphic*>& out) {
-    if (!object.activeInHierarchy()) return;
+    if (!object.activeInHierarchy() || object.IsDestroyed()) return;
     for (const auto& c : object.components())
         if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsDrawn()) out.push_back(g);
     for (std::size_t i = 0; i < object.childCount(); ++i) Collect(object.child(i), out);

@@ -37,8 +37,8 @@ public:
     // object's Transform). On an overlay canvas the point is returned as is.
     Vector3 CanvasToWorld(Vector2 canvasPoint) const;
 
-    // The graphics to draw, in drawing order: enabled, on active objects, and
-    // on a RectTransform. Appends to `out`.
+    // The graphics to draw, in drawing order: enabled, on a RectTransform, on
+    // active objects not marked for destruction. Appends to `out`.
     void CollectGraphics(std::vector<Graphic*>& out) const;
 
     // Active canvases in drawing order.

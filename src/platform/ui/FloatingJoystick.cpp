@@ -5,7 +5,11 @@
 
 namespace brigade {
 
-void FloatingJoystick::OnStart() { Release(); }
+// Input is dispatched before pending starts, so a press may already hold the
+// stick in its very first frame.
+void FloatingJoystick::OnStart() {
+    if (!_held) Release();
+}
 
 void FloatingJoystick::OnDisabled() { Release(); }
 

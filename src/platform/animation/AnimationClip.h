@@ -11,10 +11,10 @@ namespace brigade {
 // that drive properties of the object it plays on. A clip without curves
 // still has a length, which is all some states need.
 struct AnimationClip {
-    std::string name;
+    std::string name{};
     float length = 1;
     bool loop = false;
-    std::vector<ClipCurve> curves;
+    std::vector<ClipCurve> curves{};
 
     // Time within the clip after `seconds` of playing: wrapped when looping,
     // held at the end otherwise.

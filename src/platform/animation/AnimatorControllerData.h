@@ -10,19 +10,19 @@ namespace brigade {
 // object template and shared by every copy (see AnimatorController::Create).
 
 struct AnimatorParameterData {
-    std::string name;
+    std::string name{};
     bool defaultValue = false;
 };
 
 struct AnimatorStateData {
-    std::string name;
+    std::string name{};
     // Its length, looping and any curves it drives.
-    AnimationClip motion;
+    AnimationClip motion{};
 };
 
 // Holds while the boolean parameter has this value.
 struct AnimatorConditionData {
-    std::string parameter;
+    std::string parameter{};
     bool value = true;
 };
 
@@ -30,26 +30,26 @@ struct AnimatorConditionData {
 // condition holds and, when `exitTime` is not negative, the state has played
 // at least that fraction of its length. `duration` is the cross-fade in seconds.
 struct AnimatorTransitionData {
-    std::string from;
-    std::string to;
-    std::vector<AnimatorConditionData> conditions;
+    std::string from{};
+    std::string to{};
+    std::vector<AnimatorConditionData> conditions{};
     float duration = 0;
     float exitTime = -1;
 };
 
 struct AnimatorLayerData {
-    std::string name;
-    std::vector<AnimatorStateData> states;
+    std::string name{};
+    std::vector<AnimatorStateData> states{};
     // Empty: the first state.
-    std::string defaultState;
+    std::string defaultState{};
     // Checked in this order; the first that can fire does.
-    std::vector<AnimatorTransitionData> transitions;
+    std::vector<AnimatorTransitionData> transitions{};
 };
 
 struct AnimatorControllerData {
-    std::string name;
-    std::vector<AnimatorParameterData> parameters;
-    std::vector<AnimatorLayerData> layers;
+    std::string name{};
+    std::vector<AnimatorParameterData> parameters{};
+    std::vector<AnimatorLayerData> layers{};
 };
 
 }  // namespace brigade

@@ -7,7 +7,7 @@ namespace brigade {
 // One animated property of a clip, over the clip's own time in seconds.
 struct ClipCurve {
     ClipProperty property = ClipProperty::ScaleX;
-    AnimationCurve curve;
+    AnimationCurve curve{};
 };
 
 }  // namespace brigade

@@ -2,9 +2,10 @@
 
 namespace brigade {
 
-// Something drawn with a colour whose alpha a fade tween can drive: UI text
-// and images, world-space text and sprite renderers. The implementer is a
-// Component, so a fade dies quietly with it.
+// Something drawn with a colour whose alpha can be animated: UI text and
+// images, world-space text and sprite renderers. An animation clip's Alpha
+// curve drives the IFadeTarget on its object; fade tweens take any component
+// with GetAlpha/SetAlpha, this interface included.
 class IFadeTarget {
 public:
     virtual ~IFadeTarget() = default;

@@ -17,27 +17,29 @@ TweenSystem* SystemOrComplain() {
 Tween Tween::Move(Transform& target, const Vector3& to, float duration) {
     TweenSystem* s = SystemOrComplain();
     if (!s) return {};
-    return s->Start(TweenSystem::Property::Position, target, &target, nullptr, target.position(), to, duration);
+    return s->Start(TweenSystem::Property::Position, target, &target, to, duration);
 }
 
 Tween Tween::LocalMove(Transform& target, const Vector3& to, float duration) {
     TweenSystem* s = SystemOrComplain();
     if (!s) return {};
-    return s->Start(TweenSystem::Property::LocalPosition, target, &target, nullptr, target.localPosition(), to,
-                    duration);
+    return s->Start(TweenSystem::Property::LocalPosition, target, &target, to, duration);
 }
 
 Tween Tween::Scale(Transform& target, const Vector3& to, float duration) {
     TweenSystem* s = SystemOrComplain();
     if (!s) return {};
-    return s->Start(TweenSystem::Property::LocalScale, target, &target, nullptr, target.localScale(), to, duration);
+    return s->Start(TweenSystem::Property::LocalScale, target, &target, to, duration);
 }
 
-Tween Tween::Fade(Object& owner, IFadeTarget& target, float alpha, float duration) {
+Tween Tween::Fade(Object& target, float alpha, float duration, AlphaGetter getAlpha, AlphaSetter setAlpha) {
     TweenSystem* s = SystemOrComplain();
     if (!s) return {};
-    return s->Start(TweenSystem::Property::Alpha, owner, nullptr, &target, Vector3{target.GetAlpha(), 0, 0},
-                    Vector3{alpha, 0, 0}, duration);
+    Tween t = s->Start(TweenSystem::Property::Alpha, target, nullptr, Vector3{alpha, 0, 0}, duration);
+    TweenSystem::Record* r = s->Find(t);
+    r->getAlpha = getAlpha;
+    r->setAlpha = setAlpha;
+    return t;
 }
 
 TweenSystem* Tween::System() const {

@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "platform/animation/Easing.h"
-#include "platform/animation/IFadeTarget.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -31,8 +30,8 @@ int TweenSystem::activeCount() const {
                                           [](const Record& r) { return r.active && r.target; }));
 }
 
-Tween TweenSystem::Start(Property property, Object& owner, Transform* transform, IFadeTarget* fade,
-                         const Vector3& from, const Vector3& to, float duration) {
+Tween TweenSystem::Start(Property property, Object& target, Transform* transform, const Vector3& to,
+                         float duration) {
     std::uint32_t index;
     if (!_free.empty()) {
         index = _free.back();
@@ -40,18 +39,20 @@ Tween TweenSystem::Start(Property property, Object& owner, Transform* transform,
     } else {
         index = static_cast<std::uint32_t>(_records.size());
         _records.emplace_back();
-        // Every record can be free or listed at once; keep room for that so
-        // releasing and ordering never allocate.
+        // Room for every record to be free, and for the order to hold each
+        // record twice (a finished entry not yet swept beside its reuse), so
+        // steady churn of tweens allocates nothing.
         _free.reserve(_records.capacity());
-        _order.reserve(_records.capacity());
+        _order.reserve(2 * _records.capacity());
     }
     Record& r = _records[index];
     r.active = true;
     r.property = property;
-    r.target = Ref<Object>(&owner);
+    r.target = Ref<Object>(&target);
     r.transform = transform;
-    r.fade = fade;
-    r.from = from;
+    r.getAlpha = nullptr;
+    r.setAlpha = nullptr;
+    r.started = false;
     r.to = to;
     r.duration = duration;
     r.elapsed = 0;
@@ -73,14 +74,25 @@ TweenSystem::Record* TweenSystem::FindLive(const Tween& tween) {
     return r && r->target ? r : nullptr;
 }
 
+Vector3 TweenSystem::Read(const Record& r) const {
+    switch (r.property) {
+        case Property::Position: return r.transform->position();
+        case Property::LocalPosition: return r.transform->localPosition();
+        case Property::LocalScale: return r.transform->localScale();
+        case Property::Alpha: return {r.getAlpha(*r.target.get()), 0, 0};
+    }
+    return {};
+}
+
 void TweenSystem::Apply(Record& r, float progress) {
-    const float e = progress >= 1.0f ? 1.0f : Easing::Evaluate(r.ease, progress);
-    const Vector3 value = Vector3::LerpUnclamped(r.from, r.to, e);
+    // The end value exactly, not a rounding of it.
+    const Vector3 value =
+        progress >= 1.0f ? r.to : Vector3::LerpUnclamped(r.from, r.to, Easing::Evaluate(r.ease, progress));
     switch (r.property) {
         case Property::Position: r.transform->SetPosition(value); break;
         case Property::LocalPosition: r.transform->SetLocalPosition(value); break;
         case Property::LocalScale: r.transform->SetLocalScale(value); break;
-        case Property::Alpha: r.fade->SetAlpha(value.x); break;
+        case Property::Alpha: r.setAlpha(*r.target.get(), value.x); break;
     }
 }
 
@@ -118,6 +130,10 @@ void TweenSystem::AfterRoutines(float deltaTime) {
         if (!r.target) {
             Release(e.index);
             continue;
+        }
+        if (!r.started) {
+            r.from = Read(r);
+            r.started = true;
         }
         r.elapsed += deltaTime;
         const float progress = r.duration > 0.0f ? std::min(r.elapsed / r.duration, 1.0f) : 1.0f;

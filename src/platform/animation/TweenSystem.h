@@ -11,7 +11,6 @@
 
 namespace brigade {
 
-class IFadeTarget;
 class Transform;
 
 // Runs every tween of the engine: add one with
@@ -42,7 +41,9 @@ private:
         Property property = Property::Position;
         Ref<Object> target;
         Transform* transform = nullptr;
-        IFadeTarget* fade = nullptr;
+        Tween::AlphaGetter getAlpha = nullptr;
+        Tween::AlphaSetter setAlpha = nullptr;
+        bool started = false;
         Vector3 from;
         Vector3 to;
         float duration = 0;
@@ -56,8 +57,8 @@ private:
         std::uint32_t generation;
     };
 
-    Tween Start(Property property, Object& owner, Transform* transform, IFadeTarget* fade, const Vector3& from,
-                const Vector3& to, float duration);
+    Tween Start(Property property, Object& target, Transform* transform, const Vector3& to, float duration);
+    Vector3 Read(const Record& record) const;
     Record* Find(const Tween& tween);
     Record* FindLive(const Tween& tween);
     void Apply(Record& record, float progress);

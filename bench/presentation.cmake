@@ -1,0 +1,2 @@
+add_executable(bench_presentation ${CMAKE_CURRENT_LIST_DIR}/presentation_frame.cpp ${CMAKE_CURRENT_LIST_DIR}/AllocationCounter.cpp)
+target_link_libraries(bench_presentation PRIVATE platform_animation platform_effects benchmark::benchmark)

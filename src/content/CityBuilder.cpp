@@ -10,12 +10,19 @@
 #include "platform/core/Transform.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/SphereCollider.h"
 #include "world/CityBuilding.h"
 #include "world/CityLevel.h"
 
 namespace brigade {
 
 namespace {
+
+// The ground's collider is a slab this thick under the surface, and low
+// walls this high keep bodies from running off its edges.
+constexpr float GROUND_THICKNESS = 1.0f;
+constexpr float EDGE_HEIGHT = 4.0f;
 
 // The flat pieces lie a little apart in height so that none flickers through
 // the one below: lawn ground, sidewalks, parks on sidewalks, then asphalt.
@@ -53,9 +60,28 @@ void AddFlat(GameObject& go, const Vector2& size, const Material& material, Surf
     mesh.castShadow = false;
 }
 
+BoxCollider& AddBox(GameObject& go, const Vector3& size, const Vector3& center) {
+    BoxCollider& box = go.AddComponent<BoxCollider>();
+    box.SetSize(size);
+    box.SetCenter(center);
+    return box;
+}
+
 void BuildGround(const CityPlan& plan, Transform& level) {
     const CityLook& look = Look();
-    AddFlat(Child("Ground", level), plan.groundSize, look.lawn, SurfaceStyle::Plain);
+    const Vector2 size = plan.groundSize;
+    GameObject& ground = Child("Ground", level);
+    AddFlat(ground, size, look.lawn, SurfaceStyle::Plain);
+    AddBox(ground, {size.x, GROUND_THICKNESS, size.y}, {0, -GROUND_THICKNESS / 2, 0});
+    // Invisible, just outside the ground: +x, -x, +z, -z.
+    for (int side = 0; side < 4; ++side) {
+        const bool alongZ = side < 2;
+        const float sign = side % 2 == 0 ? 1.0f : -1.0f;
+        const Vector3 at = alongZ ? Vector3{sign * (size.x + 1) / 2, EDGE_HEIGHT / 2, 0}
+                                  : Vector3{0, EDGE_HEIGHT / 2, sign * (size.y + 1) / 2};
+        const Vector3 extent = alongZ ? Vector3{1, EDGE_HEIGHT, size.y + 2} : Vector3{size.x + 2, EDGE_HEIGHT, 1};
+        AddBox(Child("Edge", ground.transform()), extent, at);
+    }
 
     Transform& areas = Child("Areas", level).transform();
     for (const CityPlan::Area& a : plan.areas) {
@@ -91,6 +117,7 @@ void BuildBuildings(const CityPlan& plan, Transform& level) {
         mesh.offset = {0, -b.height / 2, 0};
         mesh.material = Material::Create("Building", b.color);
         mesh.surface = SurfaceStyle::Building;
+        AddBox(go, mesh.size, mesh.offset);
 
         CityBuilding& building = go.AddComponent<CityBuilding>();
         building.footprint = b.footprint;
@@ -123,10 +150,16 @@ void BuildPickups(const CityPlan& plan, Transform& level) {
         mesh.size = {0.8f, 0.8f, 0.8f};
         mesh.offset = {0, 1.0f, 0};
         mesh.material = look.key;
+        SphereCollider& pickup = key.AddComponent<SphereCollider>();
+        pickup.SetIsTrigger(true);
+        pickup.SetRadius(1.0f);
+        pickup.SetCenter(mesh.offset);
     }
     if (plan.finish) {
         GameObject& finish = Child("Finish", level, plan.finish->position + Vector3{0, ASPHALT_Y + 0.01f, 0});
         AddFlat(finish, plan.finish->size, look.finish, SurfaceStyle::Plain);
+        // The trigger the player runs into, standing on the marked rectangle.
+        AddBox(finish, {plan.finish->size.x, EDGE_HEIGHT, plan.finish->size.y}, {0, EDGE_HEIGHT / 2, 0}).SetIsTrigger(true);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "content/LevelFile.h"
 #include "platform/core/Engine.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "platform/physics/BoxCollider.h"
 #include "world/CityBuilding.h"
 #include "world/CityLevel.h"
 
@@ -69,6 +70,13 @@ TEST_F(CityBuilderTest, ABuildingStandsOnItsRoofCentreWithItsSpotsWhereAuthored)
     ASSERT_NE(walls, nullptr);
     EXPECT_EQ(walls->size, (Vector3{15, 20, 11}));
     EXPECT_EQ(walls->offset, (Vector3{0, -10, 0}));
+
+    // The walls are solid from the ground to the roof.
+    const BoxCollider* solid = buildings[0]->GetComponent<BoxCollider>();
+    ASSERT_NE(solid, nullptr);
+    EXPECT_FALSE(solid->isTrigger());
+    ExpectNear(solid->bounds().min(), Vector3{-24, 0, 16} + OFFSET, "walls' lower corner");
+    ExpectNear(solid->bounds().max(), Vector3{-16, 7, 24} + OFFSET, "walls' upper corner");
 
     ASSERT_EQ(turned.enemyPoints.size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {

@@ -4,6 +4,7 @@
 #include "flow/LevelsController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/storage/Settings.h"
 #include "world/CityLevel.h"
 
@@ -27,6 +28,7 @@ protected:
 TEST_P(GameSceneRunTest, RunsSixHundredFrames) {
     LevelsController::SetCurrentLevel(GetParam());
     Engine engine;
+    engine.AddSystem(std::make_unique<PhysicsWorld>());
     GameScene::Install(engine);
     engine.LoadSceneNow(GameScene::INDEX);
     ASSERT_TRUE(LevelsController::Instance);

@@ -1,0 +1,115 @@
+#include "flow/GameController.h"
+
+#include "feedback/AppEventsManager.h"
+#include "feedback/HapticsController.h"
+#include "flow/EventController.h"
+#include "flow/GameData.h"
+#include "flow/LevelsController.h"
+#include "platform/core/Log.h"
+#include "platform/storage/Settings.h"
+#include "ui/EffectsController.h"
+#include "ui/MenuController.h"
+#include "ui/UIController.h"
+
+namespace brigade {
+
+std::unique_ptr<HapticsController> GameController::_vibroController;
+
+namespace {
+// Analytics numbers levels from 1.
+int LevelNumber() { return LevelsController::CurrentLevel() + 1; }
+
+AppEventsManager* ReadyAnalytics() {
+    AppEventsManager* analytics = AppEventsManager::instance.get();
+    return analytics && analytics->Initialized() ? analytics : nullptr;
+}
+}  // namespace
+
+void GameController::OnCreated() {
+    instance = this;
+    if (!_vibroController) _vibroController = std::make_unique<HapticsController>();
+    GameData::SetScore(0);
+    GameData::SetFireBoost(false);
+    GameData::SetFireCount(0);
+    GameData::SetKills(0);
+    GameData::SetPlayerFireCompleteCount(0);
+    // The template's components are created inside this call.
+    if (LevelsController::Instance)
+        LevelsController::Instance->LoadLevel();
+    else
+        Log::Error("{}: the scene has no level controller, so no level is built", gameObject().name());
+}
+
+void GameController::OnStart() {
+    if (AppEventsManager* analytics = ReadyAnalytics()) analytics->LogLevelStart(LevelNumber());
+    const bool showTutor = !Settings::HasKey(SHOW_TUTOR_TAG) || Settings::GetInt(SHOW_TUTOR_TAG) == 1;
+    if (uiController) uiController->ShowTutorPanel(showTutor);
+    _gamePaused = showTutor;
+    _timerRoutine = StartRoutine(TimerRoutine());
+}
+
+Routine GameController::TimerRoutine() {
+    const auto* settings = LevelsController::Instance ? &LevelsController::Instance->CurrentLevelSettings() : nullptr;
+    if (!settings || !*settings) {
+        Log::Error("{}: the level has no settings, so its countdown does not run", gameObject().name());
+        co_return;
+    }
+    const int levelTime = (*settings)->levelTime;
+    if (uiController) uiController->ShowTime(levelTime - _currentTime);
+    for (;;) {
+        if (_currentTime >= levelTime) {
+            LevelEnd();
+            co_return;
+        }
+        co_await WaitForSeconds(1.0f);
+        // A second that ends while the tutorial holds the game is not counted.
+        if (!_gamePaused) {
+            ++_currentTime;
+            if (uiController) uiController->ShowTime(levelTime - _currentTime);
+        }
+    }
+}
+
+void GameController::HideTutorByStartMove() {
+    if (!_gamePaused) return;
+    Settings::SetInt(SHOW_TUTOR_TAG, 0);
+    if (uiController) uiController->ShowTutorPanel(false);
+    _gamePaused = false;
+}
+
+void GameController::AddKills(int value) {
+    GameData::SetKills(GameData::Kills() + value);
+    if (uiController) uiController->ShowKills(GameData::Kills());
+}
+
+void GameController::AddScore(int value) { GameData::SetScore(value); }
+
+void GameController::AddFireCount() {
+    GameData::SetPlayerFireCompleteCount(GameData::PlayerFireCompleteCount() + 1);
+    if (uiController) uiController->ShowFireComplete(GameData::PlayerFireCompleteCount());
+}
+
+void GameController::ShowEnemyKill(const std::string& name, const Color& color) {
+    if (uiController) uiController->ShowKillEnemyBanner(name, color);
+}
+
+void GameController::StopLevel(MenuTypes menu, float menuDelay) {
+    StopRoutine(_timerRoutine);
+    EventController::LevelEnd_Call();
+    if (MenuController::instance) MenuController::instance->ShowMenuWithDelay(menu, menuDelay);
+    if (EffectsController::instance) EffectsController::instance->ShowConfetti();
+}
+
+void GameController::LevelEnd() {
+    StopLevel(MenuTypes::LevelEnd, LEVEL_END_MENU_DELAY);
+    _vibroController->Vibrate(HapticKind::Failure);
+    if (AppEventsManager* analytics = ReadyAnalytics()) analytics->LogLevelComplete(LevelNumber());
+}
+
+void GameController::GameOver() {
+    // No haptic: the hit that knocked the leader out has played one.
+    StopLevel(MenuTypes::GameOver, GAME_OVER_MENU_DELAY);
+    if (AppEventsManager* analytics = ReadyAnalytics()) analytics->LogLevelLose(LevelNumber());
+}
+
+}  // namespace brigade

@@ -18,7 +18,8 @@ int g_enableCount = 0;
 void Collect(const GameObject& object, std::vector<Graphic*>& out) {
     if (!object.activeInHierarchy() || object.IsDestroyed()) return;
     for (const auto& c : object.components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsDrawn()) out.push_back(g);
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled() && g->rectTransform())
+            out.push_back(g);
     for (std::size_t i = 0; i < object.childCount(); ++i) Collect(object.child(i), out);
 }
 }  // namespace
@@ -41,8 +42,9 @@ Vector3 Canvas::CanvasToWorld(Vector2 canvasPoint) const {
 void Canvas::CollectGraphics(std::vector<Graphic*>& out) const { Collect(gameObject(), out); }
 
 const std::vector<Canvas*>& Canvas::activeCanvases() {
-    // Sorted on every read: sortingOrder is a plain field and may change.
-    std::stable_sort(g_active.begin(), g_active.end(), [](const Canvas* a, const Canvas* b) {
+    // Sorted on every read: sortingOrder is a plain field and may change. The
+    // enable order breaks ties, so a plain sort (which needs no buffer) is stable enough.
+    std::sort(g_active.begin(), g_active.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder
                                                   : a->_enableOrder < b->_enableOrder;
     });

@@ -31,15 +31,35 @@ void RectTransform::Stretch(Vector2 insetMin, Vector2 insetMax) {
     sizeDelta = -(insetMin + insetMax);
 }
 
-Canvas* RectTransform::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
+Canvas* RectTransform::canvas() const {
+    for (const RectTransform* r = this; r; r = r->ParentRect())
+        if (Canvas* c = r->OwnCanvas()) return c;
+    return nullptr;
+}
+
+Canvas* RectTransform::OwnCanvas() const {
+    const std::size_t count = gameObject().components().size();
+    if (count != _ownCount) {
+        _ownCanvas = GetComponent<Canvas>();
+        _ownCount = count;
+    }
+    return _ownCanvas;
+}
 
 RectTransform* RectTransform::ParentRect() const {
-    Transform* parent = transform().parent();
-    return parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+    const Transform* parent = transform().parent();
+    if (!parent) return nullptr;
+    const std::size_t count = parent->gameObject().components().size();
+    if (parent != _parentSeen || count != _parentCount) {
+        _parentRect = parent->gameObject().GetComponent<RectTransform>();
+        _parentSeen = parent;
+        _parentCount = count;
+    }
+    return _parentRect;
 }
 
 RectTransform::Placement RectTransform::Resolve() const {
-    if (const Canvas* c = gameObject().GetComponent<Canvas>()) {
+    if (const Canvas* c = OwnCanvas()) {
         if (c->renderMode == CanvasRenderMode::ScreenSpaceOverlay) {
             const float s = c->scaleFactor();
             const Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
@@ -101,7 +121,7 @@ bool RectTransform::ContainsCanvasPoint(Vector2 point) const {
 Vector2 RectTransform::canvasPosition() const { return Resolve().toCanvas.Apply(Vector2::zero()); }
 
 void RectTransform::SetCanvasPosition(Vector2 point) {
-    if (gameObject().GetComponent<Canvas>()) return;  // a canvas's place is not its own to choose
+    if (OwnCanvas()) return;  // a canvas's place is not its own to choose
     const RectTransform* parentRect = ParentRect();
     const Affine2D parentToCanvas = parentRect ? parentRect->localToCanvas() : Affine2D{};
     const std::optional<Affine2D> toParent = parentToCanvas.Inverse();

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 
 #include "platform/core/Component.h"
 #include "platform/core/Vector2.h"
@@ -39,8 +40,9 @@ public:
     // and (right, top) in reference pixels: the rect grows with its parent.
     void Stretch(Vector2 insetMin = {}, Vector2 insetMax = {});
 
-    // The canvas this rect is drawn on: the nearest Canvas on this object or
-    // a parent. Null for a rect that is on no canvas (it is never drawn).
+    // The canvas this rect is laid out and drawn on: the nearest Canvas up the
+    // chain of parents with RectTransforms. Null for a rect on no canvas (it
+    // is never drawn).
     Canvas* canvas() const;
 
     // Size in this rect's own units (reference pixels).
@@ -69,6 +71,16 @@ private:
     };
     Placement Resolve() const;
     RectTransform* ParentRect() const;
+    Canvas* OwnCanvas() const;
+
+    // Lookups the renderer and hit tests repeat for every element every
+    // frame. Components are only ever added, never taken off, so a cached
+    // answer holds until the component count (or the parent) changes.
+    mutable Canvas* _ownCanvas = nullptr;
+    mutable std::size_t _ownCount = 0;
+    mutable RectTransform* _parentRect = nullptr;
+    mutable const Transform* _parentSeen = nullptr;
+    mutable std::size_t _parentCount = 0;
 };
 
 }  // namespace brigade

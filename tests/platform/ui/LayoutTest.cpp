@@ -70,11 +70,13 @@ TEST_F(LayoutTest, WorldCanvasLaysOutInItsOwnPlane) {
     GameObject& bar = engine.scene().CreateGameObject("Bar");
     auto& rect = bar.AddComponent<RectTransform>();
     rect.sizeDelta = {2, 0.5f};
-    auto& world = bar.AddComponent<Canvas>();
-    world.renderMode = CanvasRenderMode::WorldSpace;
     bar.transform().SetPosition({10, 3, 0});
     RectTransform& fill = Element("Fill", {0, 0}, {1, 0.5f}, &bar.transform());
     fill.anchorMin = fill.anchorMax = fill.pivot = {0, 0.5f};
+    EXPECT_EQ(fill.canvas(), nullptr);
+    // Made a canvas after its children were first laid out.
+    auto& world = bar.AddComponent<Canvas>();
+    world.renderMode = CanvasRenderMode::WorldSpace;
 
     EXPECT_FLOAT_EQ(world.scaleFactor(), 1);
     EXPECT_EQ(fill.canvasRect(), (Rect{-1, -0.25f, 1, 0.5f}));

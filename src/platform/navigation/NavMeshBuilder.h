@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/navigation/NavMeshInput.h"
+
+namespace brigade {
+
+// Turns a level's ground and footprints into Detour tile data with Recast:
+// the ground is rasterised, the footprints are cut out as unwalkable (Recast
+// would not fill a closed box by itself), the walkable area is shrunk by the
+// agent radius and traced into polygons.
+class NavMeshBuilder {
+public:
+    // Tile data in Detour's allocator, ready for dtNavMesh::init.
+    struct TileData {
+        struct Free {
+            void operator()(unsigned char* bytes) const;
+        };
+        std::unique_ptr<unsigned char, Free> bytes;
+        int size = 0;
+    };
+
+    // On failure `out` stays empty and `error` says what was wrong.
+    static bool Build(const NavMeshInput& input, TileData& out, std::string& error);
+
+    // Cells per side beyond which a ground is refused rather than built.
+    static constexpr int kMaxCellsPerSide = 4096;
+};
+
+}  // namespace brigade

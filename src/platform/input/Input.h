@@ -23,6 +23,10 @@ public:
     static bool GetMouseButtonUp(int button) { return button == 0 && _releasedThisFrame; }
     // Last known pointer position in screen pixels, origin bottom-left.
     static Vector2 mousePosition() { return _mousePosition; }
+    // The primary button state this frame comes from the first touch, not a
+    // mouse (see InputSystem::simulateMouseWithTouches). The UI then takes
+    // the touch alone, so one tap never counts twice.
+    static bool mouseSimulatedByTouch() { return _simulated; }
 
 private:
     friend class InputSystem;
@@ -33,6 +37,7 @@ private:
     static inline bool _pressedThisFrame = false;
     static inline bool _releasedThisFrame = false;
     static inline Vector2 _mousePosition;
+    static inline bool _simulated = false;
 };
 
 }  // namespace brigade

@@ -37,8 +37,7 @@ void InputSystem::StartFrame() {
         f.touch.phase = TouchPhase::Stationary;
         f.touch.deltaPosition = Vector2::zero();
     }
-    Input::_pressedThisFrame = false;
-    Input::_releasedThisFrame = false;
+    _mouse.pressed = _mouse.released = false;
 }
 
 bool InputSystem::Apply(const InputEvent& event) {
@@ -80,21 +79,21 @@ bool InputSystem::ApplyFinger(const InputEvent& event) {
 bool InputSystem::ApplyMouse(const InputEvent& event) {
     switch (event.kind) {
         case InputEvent::Kind::Down:
-            if (Input::_releasedThisFrame) return false;
-            if (Input::_held) return true;
-            Input::_held = Input::_pressedThisFrame = true;
-            Input::_mousePosition = event.position;
+            if (_mouse.released) return false;
+            if (_mouse.held) return true;
+            _mouse.held = _mouse.pressed = true;
+            _mouse.position = event.position;
             return true;
         case InputEvent::Kind::Move:
-            Input::_mousePosition = event.position;
+            _mouse.position = event.position;
             return true;
         case InputEvent::Kind::Up:
         case InputEvent::Kind::Cancel:
-            if (!Input::_held) return true;
-            if (Input::_pressedThisFrame) return false;
-            Input::_held = false;
-            Input::_releasedThisFrame = true;
-            if (event.kind == InputEvent::Kind::Up) Input::_mousePosition = event.position;
+            if (!_mouse.held) return true;
+            if (_mouse.pressed) return false;
+            _mouse.held = false;
+            _mouse.released = true;
+            if (event.kind == InputEvent::Kind::Up) _mouse.position = event.position;
             return true;
     }
     return true;
@@ -109,6 +108,19 @@ int InputSystem::FreeFingerId() const {
 void InputSystem::Publish() {
     Input::_touches.clear();
     for (const Finger& f : _fingers) Input::_touches.push_back(f.touch);
+
+    const Touch* first = simulateMouseWithTouches && !_fingers.empty() ? &_fingers.front().touch : nullptr;
+    const bool mouseInUse = _mouse.held || _mouse.pressed || _mouse.released;
+    const bool touchHeld = first && first->phase != TouchPhase::Ended && first->phase != TouchPhase::Canceled;
+    const bool held = _mouse.held || touchHeld;
+    // Edges come from the held level, so each source's press and release
+    // show once even when both are in play.
+    Input::_held = held;
+    Input::_pressedThisFrame = held && !_wasHeld;
+    Input::_releasedThisFrame = !held && _wasHeld;
+    Input::_simulated = first && !mouseInUse;
+    Input::_mousePosition = Input::_simulated ? first->position : _mouse.position;
+    _wasHeld = held;
 }
 
 }  // namespace brigade

@@ -18,6 +18,12 @@ namespace brigade {
 // that reads Input in BeginFrame (the UI event system).
 class InputSystem : public FrameSystem {
 public:
+    // Phones have no mouse: while this is on, a held first touch also counts
+    // as the held primary button (pressed in its Began frame, released in its
+    // Ended frame, at its position), so code that reads the button works the
+    // same under a finger. A real mouse takes precedence while it is in use.
+    bool simulateMouseWithTouches = true;
+
     InputSystem();
     explicit InputSystem(std::unique_ptr<InputSource> source);
     ~InputSystem() override;
@@ -49,6 +55,12 @@ private:
     std::vector<InputEvent> _waiting;
     std::vector<InputEvent> _applied;
     std::vector<Finger> _fingers;
+    // The real mouse, before touches are mixed in.
+    struct Mouse {
+        bool held = false, pressed = false, released = false;
+        Vector2 position;
+    } _mouse;
+    bool _wasHeld = false;
 };
 
 }  // namespace brigade

@@ -35,11 +35,13 @@ void UiEventSystem::BeginFrame() {
         }
     }
     const Vector2 mouse = Input::mousePosition();
-    if (Input::GetMouseButtonDown(0))
-        Down(PointerData::MOUSE, mouse);
-    else if (Input::GetMouseButton(0) && !(mouse == _lastMousePosition))
-        Drag(PointerData::MOUSE, mouse);
-    if (Input::GetMouseButtonUp(0)) Up(PointerData::MOUSE, mouse, false);
+    if (!Input::mouseSimulatedByTouch()) {
+        if (Input::GetMouseButtonDown(0))
+            Down(PointerData::MOUSE, mouse);
+        else if (Input::GetMouseButton(0) && !(mouse == _lastMousePosition))
+            Drag(PointerData::MOUSE, mouse);
+        if (Input::GetMouseButtonUp(0)) Up(PointerData::MOUSE, mouse, false);
+    }
     _lastMousePosition = mouse;
 }
 

@@ -16,7 +16,7 @@ protected:
     InputSystemTest() {
         auto feed = std::make_unique<InputFeed>();
         _feed = feed.get();
-        engine.AddSystem(std::make_unique<InputSystem>(std::move(feed)));
+        system = &engine.AddSystem(std::make_unique<InputSystem>(std::move(feed)));
     }
     void Frame(std::initializer_list<InputEvent> events = {}) {
         for (const InputEvent& e : events) _feed->Push(e);
@@ -25,6 +25,7 @@ protected:
     static InputEvent Finger(Kind kind, long long id, float x, float y) { return InputEvent::Finger(kind, id, {x, y}); }
 
     Engine engine;
+    InputSystem* system = nullptr;
     InputFeed* _feed = nullptr;
 };
 
@@ -51,6 +52,7 @@ TEST_F(InputSystemTest, TouchGoesThroughItsPhasesAndLeavesAfterEnding) {
 }
 
 TEST_F(InputSystemTest, PressAndReleaseBetweenTwoFramesAreSeenOnSuccessiveFrames) {
+    system->simulateMouseWithTouches = false;  // the button here is the real mouse's alone
     Frame({Finger(Kind::Down, 5, 1, 1), Finger(Kind::Up, 5, 1, 1), InputEvent::Mouse(Kind::Down, {3, 3}),
            InputEvent::Mouse(Kind::Up, {4, 4})});
     ASSERT_EQ(Input::touchCount(), 1);
@@ -83,6 +85,34 @@ TEST_F(InputSystemTest, FingerIdsReuseTheLowestFreeNumberAndCancelEndsATouch) {
     EXPECT_EQ(Input::GetTouch(0).fingerId, 1);  // finger 200, still down
     EXPECT_EQ(Input::GetTouch(1).fingerId, 0);  // finger 300 takes the freed number
     EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Began);
+}
+
+TEST_F(InputSystemTest, HeldFirstTouchCountsAsThePrimaryButton) {
+    Frame({Finger(Kind::Down, 8, 50, 60)});
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::mouseSimulatedByTouch());
+    EXPECT_EQ(Input::mousePosition(), Vector2(50, 60));
+    for (int i = 0; i < 3; ++i) {
+        Frame();  // a finger resting without moving keeps the button held
+        EXPECT_TRUE(Input::GetMouseButton(0));
+        EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    }
+    Frame({Finger(Kind::Down, 9, 500, 500), Finger(Kind::Up, 8, 55, 60)});
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    // The second finger is down but not first, so the button is released once.
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_EQ(Input::mousePosition(), Vector2(55, 60));
+    Frame();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));  // now the first touch
+    EXPECT_EQ(Input::mousePosition(), Vector2(500, 500));
+    Frame({Finger(Kind::Up, 9, 500, 500), InputEvent::Mouse(Kind::Move, {7, 7})});
+    Frame();
+    EXPECT_FALSE(Input::mouseSimulatedByTouch());
+    EXPECT_EQ(Input::mousePosition(), Vector2(7, 7));
+
+    system->simulateMouseWithTouches = false;
+    Frame({Finger(Kind::Down, 10, 1, 1)});
+    EXPECT_FALSE(Input::GetMouseButton(0));
 }
 
 TEST_F(InputSystemTest, StrayEventsAndBadIndexesAreHarmless) {

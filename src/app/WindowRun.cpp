@@ -11,15 +11,18 @@
 #include "app/FreeCamera.h"
 #include "app/GameStart.h"
 #include "app/HeadlessRun.h"
-#include "app/TestScene.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/camera/Camera.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/storage/Settings.h"
 #include "flow/LevelsController.h"
 #include "platform/graphics/CharacterFigure.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "platform/input/InputFeed.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/Screen.h"
 #include "platform/window/Window.h"
 #include "render/Renderer.h"
 #include "render/Screenshot.h"
@@ -61,7 +64,8 @@ public:
 
 private:
     RenderView View() const;
-    void OnPointer(const PointerEvent& e);
+    void OnInput(const InputEvent& e);
+    void ConnectInput();
     bool TakeDueShots();
 
     const CommandLine& _options;
@@ -70,8 +74,9 @@ private:
     Engine _engine;
     FreeCamera _free;
     bool _useFreeCamera = false;
+    InputFeed* _feed = nullptr;
     bool _dragging = false;
-    float _lastX = 0, _lastY = 0;
+    Vector2 _last;
     std::vector<std::size_t> _shotOrder;
     std::size_t _nextShot = 0;
     int _exitCode = 0;
@@ -80,7 +85,8 @@ private:
 RenderView WindowGame::View() const {
     const int w = _window.drawableWidth(), h = _window.drawableHeight();
     if (!_useFreeCamera) {
-        // The follow camera's framing from behind and above the leader.
+        if (const Camera* camera = Camera::main()) return RenderView::FromCamera(*camera, w, h);
+        // No camera yet: the follow camera's framing from behind and above the leader.
         if (GameObject* player = GameObject::FindWithTag("Player")) {
             const Vector3 target = player->transform().position();
             const Vector3 eye = target + Vector3(0, 22, -15);
@@ -90,19 +96,34 @@ RenderView WindowGame::View() const {
     return RenderView::Perspective(_free.position(), _free.rotation(), _free.fieldOfView, w, h);
 }
 
-void WindowGame::OnPointer(const PointerEvent& e) {
-    if (!_useFreeCamera) return;
-    switch (e.kind) {
-        case PointerEvent::Kind::Down: _dragging = true; break;
-        case PointerEvent::Kind::Move:
-            if (_dragging) _free.Pan(e.x - _lastX, e.y - _lastY, static_cast<float>(_window.drawableHeight()));
-            break;
-        case PointerEvent::Kind::Up:
-        case PointerEvent::Kind::Cancel: _dragging = false; break;
-        case PointerEvent::Kind::Wheel: _free.Zoom(e.wheel); break;
+void WindowGame::OnInput(const InputEvent& e) {
+    if (!_useFreeCamera) {
+        if (_feed) _feed->Push(e);
+        return;
     }
-    _lastX = e.x;
-    _lastY = e.y;
+    switch (e.kind) {
+        case InputEvent::Kind::Down: _dragging = true; break;
+        case InputEvent::Kind::Move:
+            if (_dragging) _free.Pan(e.position.x - _last.x, e.position.y - _last.y, static_cast<float>(_window.drawableHeight()));
+            break;
+        case InputEvent::Kind::Up:
+        case InputEvent::Kind::Cancel: _dragging = false; break;
+    }
+    _last = e.position;
+}
+
+void WindowGame::ConnectInput() {
+    // The game's input system reads the window; a game set up without one
+    // still gets one, so the window's touches are never lost.
+    InputSystem* input = _engine.GetSystem<InputSystem>();
+    if (!input) input = &_engine.AddSystem(std::make_unique<InputSystem>());
+    auto feed = std::make_unique<InputFeed>();
+    _feed = feed.get();
+    input->SetSource(std::move(feed));
+    _window.SetInputHandler([this](const InputEvent& e) { OnInput(e); });
+    _window.SetWheelHandler([this](Vector2, float notches) {
+        if (_useFreeCamera) _free.Zoom(notches);
+    });
 }
 
 bool WindowGame::TakeDueShots() {
@@ -130,11 +151,11 @@ int WindowGame::Run() {
         LevelsController::SetCurrentLevel(*_options.viewLevel);
         _useFreeCamera = true;
     }
+    Screen::SetSize(_window.drawableWidth(), _window.drawableHeight());
     if (!StartGame(_engine)) return 1;
-    if (Vector3 min, max; !DrawnBounds(_engine.scene(), min, max)) TestScene::Build(_engine.scene());
     if (Vector3 min, max; DrawnBounds(_engine.scene(), min, max))
         _free.Fit(min, max, static_cast<float>(_window.drawableWidth()) / static_cast<float>(std::max(1, _window.drawableHeight())));
-    _window.SetPointerHandler([this](const PointerEvent& e) { OnPointer(e); });
+    ConnectInput();
 
     _shotOrder.resize(_options.screenshots.size());
     std::iota(_shotOrder.begin(), _shotOrder.end(), std::size_t{0});
@@ -150,6 +171,7 @@ int WindowGame::Run() {
         if (_options.frames && frame >= *_options.frames) break;
         if (_options.seconds && Time::unscaledTime() >= *_options.seconds) break;
         if (!_window.PollEvents()) break;
+        Screen::SetSize(_window.drawableWidth(), _window.drawableHeight());
         const Clock::time_point start = Clock::now();
         const float real = std::chrono::duration<float>(start - last).count();
         last = start;

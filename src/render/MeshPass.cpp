@@ -152,9 +152,28 @@ bool MeshPass::Init(std::string& error) {
 
 void MeshPass::Draw(const DrawList::Sets& sets, const Matrix4& viewProjection) {
     _staging.clear();
-    for (const auto& set : sets) _staging.insert(_staging.end(), set.begin(), set.end());
-    if (_staging.empty()) return;
+    _runs.clear();
+    for (std::size_t k = 0; k < DrawList::KINDS; ++k) {
+        if (sets[k].empty()) continue;
+        _runs.push_back({static_cast<MeshKind>(k), _staging.size(), sets[k].size()});
+        _staging.insert(_staging.end(), sets[k].begin(), sets[k].end());
+    }
+    DrawRuns(viewProjection);
+}
 
+void MeshPass::DrawInOrder(const std::vector<GroundPiece>& pieces, const Matrix4& viewProjection) {
+    _staging.clear();
+    _runs.clear();
+    for (const GroundPiece& p : pieces) {
+        if (_runs.empty() || _runs.back().kind != p.kind) _runs.push_back({p.kind, _staging.size(), 0});
+        ++_runs.back().count;
+        _staging.push_back(p.instance);
+    }
+    DrawRuns(viewProjection);
+}
+
+void MeshPass::DrawRuns(const Matrix4& viewProjection) {
+    if (_staging.empty()) return;
     _program.Use();
     glUniformMatrix4fv(_viewProjection, 1, GL_FALSE, viewProjection.data());
     const Vector3 light = Vector3(SceneCollector::LIGHT_X, SceneCollector::LIGHT_Y, SceneCollector::LIGHT_Z).normalized();
@@ -169,18 +188,15 @@ void MeshPass::Draw(const DrawList::Sets& sets, const Matrix4& viewProjection) {
     glBufferData(GL_ARRAY_BUFFER, _instanceCapacity, nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, _staging.data());
 
-    std::size_t start = 0;
-    for (std::size_t k = 0; k < DrawList::KINDS; ++k) {
-        const std::size_t n = sets[k].size();
-        if (n == 0) continue;
+    for (const Run& run : _runs) {
         // GL 3.3 has no base instance, so the instance attributes are
-        // pointed at this kind's slice of the buffer.
-        const std::size_t base = start * sizeof(MeshInstance);
+        // pointed at this run's slice of the buffer.
+        const std::size_t base = run.start * sizeof(MeshInstance);
         for (GLuint a = 0; a < 6; ++a)
             glVertexAttribPointer(2 + a, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
                                   reinterpret_cast<void*>(base + a * 4 * sizeof(float)));
-        glDrawArraysInstanced(GL_TRIANGLES, _first[k], _count[k], static_cast<GLsizei>(n));
-        start += n;
+        const auto k = static_cast<std::size_t>(run.kind);
+        glDrawArraysInstanced(GL_TRIANGLES, _first[k], _count[k], static_cast<GLsizei>(run.count));
     }
     glBindVertexArray(0);
 }

@@ -21,8 +21,18 @@ public:
     bool Init(std::string& error);
     // Translucent sets want blending on and depth writes off.
     void Draw(const DrawList::Sets& sets, const Matrix4& viewProjection);
+    // In the given order, each piece over the ones before it.
+    void DrawInOrder(const std::vector<GroundPiece>& pieces, const Matrix4& viewProjection);
 
 private:
+    struct Run {
+        MeshKind kind;
+        std::size_t start;
+        std::size_t count;
+    };
+    void DrawRuns(const Matrix4& viewProjection);
+
+    std::vector<Run> _runs;
 
     ShaderProgram _program;
     GLint _viewProjection = -1;

@@ -5,6 +5,8 @@
 
 namespace brigade {
 
+class Camera;
+
 // Where the world is seen from this frame, and into how many pixels.
 struct RenderView {
     Matrix4 view;
@@ -20,6 +22,8 @@ struct RenderView {
 
     static RenderView Perspective(const Vector3& position, const Quaternion& rotation, float verticalFovDegrees,
                                   int width, int height, float nearClip = 0.3f, float farClip = 1000.0f);
+    // The camera's own matrices over a drawable of width x height pixels.
+    static RenderView FromCamera(const Camera& camera, int width, int height);
 };
 
 }  // namespace brigade

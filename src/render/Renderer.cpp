@@ -2,6 +2,9 @@
 
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Canvas.h"
+#include "render/EffectPainter.h"
 #include "render/SceneCollector.h"
 #include "render/SoftShapes.h"
 
@@ -10,15 +13,25 @@ namespace brigade {
 namespace {
 constexpr Color SKY = Color::FromBytes(168, 210, 236);
 constexpr int SOFT_SHAPE_SIZE = 64;
+
+// A canvas inside another is drawn as part of the outer one.
+bool IsNested(const Canvas& canvas) {
+    const Transform* parent = canvas.transform().parent();
+    return parent && parent->gameObject().GetComponentInParent<Canvas>() != nullptr;
+}
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
     std::unique_ptr<Renderer> r(new Renderer());
     if (!r->_meshes.Init(error) || !r->_quads.Init(error)) return nullptr;
+    r->_fonts = Fonts::Load(error);
+    if (!r->_fonts) return nullptr;
     r->_white = Texture::FromPixels(1, 1, {255, 255, 255, 255}, false);
     r->_disc = Texture::FromPixels(SOFT_SHAPE_SIZE, SOFT_SHAPE_SIZE, SoftShapes::Disc(SOFT_SHAPE_SIZE), true);
     r->_roundedSquare =
         Texture::FromPixels(SOFT_SHAPE_SIZE, SOFT_SHAPE_SIZE, SoftShapes::RoundedSquare(SOFT_SHAPE_SIZE), true);
+    r->_sprites = std::make_unique<SpriteTextures>(r->_white.id());
+    r->_painter = std::make_unique<UiPainter>(r->_quads, *r->_sprites, *r->_fonts);
     return r;
 }
 
@@ -32,14 +45,18 @@ void Renderer::Render(const Scene& scene, const RenderView& view) {
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
+    // The ground is painted bottom up and each piece simply covers what is
+    // below it: flat pieces a hair apart would otherwise flicker through
+    // each other far from the camera. The depth buffer still records it.
     glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
+    glDepthFunc(GL_ALWAYS);
     glDisable(GL_BLEND);
     // The world's view matrix mirrors z, so outward faces arrive clockwise.
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
-    _meshes.Draw(_list.ground, viewProjection);
+    _meshes.DrawInOrder(_list.ground, viewProjection);
+    glDepthFunc(GL_LEQUAL);
 
     // Shadows lie on whatever ground was drawn, however high it sits, and
     // what stands on them is drawn over them afterwards.
@@ -53,11 +70,17 @@ void Renderer::Render(const Scene& scene, const RenderView& view) {
     glEnable(GL_CULL_FACE);
     _meshes.Draw(_list.solid, viewProjection);
 
+    // See-through things test against the solid world but do not hide each other.
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     _meshes.Draw(_list.translucent, viewProjection);
+    DrawWorldOverlays(view);
     glDepthMask(GL_TRUE);
+
+    glDisable(GL_DEPTH_TEST);
+    DrawScreenUi(view);
+    glDisable(GL_BLEND);
 }
 
 void Renderer::DrawBlobs(const RenderView& view) {
@@ -69,6 +92,25 @@ void Renderer::DrawBlobs(const RenderView& view) {
         _quads.Quad(texture, b.centre - ax - az, b.centre + ax - az, b.centre + ax + az, b.centre - ax + az, {0, 0},
                     {1, 1}, Color(0.05f, 0.07f, 0.12f, b.strength));
     }
+    _quads.End();
+}
+
+void Renderer::DrawWorldOverlays(const RenderView& view) {
+    _quads.Begin(view.viewProjection());
+    for (const ParticleSystem* effect : _list.effects) EffectPainter::PaintParticles(_quads, _disc.id(), *effect, view);
+    for (const LineRenderer* line : _list.lines) EffectPainter::PaintLine(_quads, _white.id(), *line, view);
+    for (const SpriteRenderer* sprite : _list.sprites) _painter->PaintSprite(*sprite);
+    for (const TextMesh* label : _list.labels) _painter->PaintLabel(*label);
+    for (const Canvas* canvas : Canvas::activeCanvases())
+        if (canvas->renderMode == CanvasRenderMode::WorldSpace && !IsNested(*canvas)) _painter->PaintCanvas(*canvas);
+    _quads.End();
+}
+
+void Renderer::DrawScreenUi(const RenderView& view) {
+    _quads.Begin(Matrix4::Orthographic(0, static_cast<float>(view.width), 0, static_cast<float>(view.height), -1, 1));
+    for (const Canvas* canvas : Canvas::activeCanvases())
+        if (canvas->renderMode == CanvasRenderMode::ScreenSpaceOverlay && !IsNested(*canvas))
+            _painter->PaintCanvas(*canvas);
     _quads.End();
 }
 

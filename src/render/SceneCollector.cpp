@@ -6,7 +6,11 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/graphics/CharacterFigure.h"
+#include "platform/effects/LineRenderer.h"
+#include "platform/effects/ParticleSystem.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/TextMesh.h"
 #include "render/CharacterPose.h"
 #include "render/DrawList.h"
 #include "render/FigureAnimation.h"
@@ -51,7 +55,17 @@ void SceneCollector::Collect(const Scene& scene, float time, DrawList& out) {
             AddMesh(*mesh, out);
         else if (auto* figure = dynamic_cast<const CharacterFigure*>(c))
             AddFigure(*figure, time, out);
+        else if (auto* effect = dynamic_cast<const ParticleSystem*>(c)) {
+            if (effect->particleCount() > 0) out.effects.push_back(effect);
+        } else if (auto* line = dynamic_cast<const LineRenderer*>(c))
+            out.lines.push_back(line);
+        else if (auto* label = dynamic_cast<const TextMesh*>(c))
+            out.labels.push_back(label);
+        else if (auto* sprite = dynamic_cast<const SpriteRenderer*>(c); sprite && sprite->sprite)
+            out.sprites.push_back(sprite);
     }
+    std::stable_sort(out.ground.begin(), out.ground.end(),
+                     [](const GroundPiece& a, const GroundPiece& b) { return a.top < b.top; });
 }
 
 void SceneCollector::AddMesh(const MeshRenderer& mesh, DrawList& out) {
@@ -62,13 +76,16 @@ void SceneCollector::AddMesh(const MeshRenderer& mesh, DrawList& out) {
     const Color color = mesh.material.color();
     const bool translucent = color.a < 0.999f;
     const bool flat = mesh.primitive == PrimitiveType::Plane || std::fabs(size.y) < FLAT_HEIGHT;
-    const DrawList::Layer layer = translucent                    ? DrawList::Layer::Translucent
-                                  : flat && !mesh.castShadow ? DrawList::Layer::Ground
-                                                               : DrawList::Layer::Solid;
+    const bool ground = flat && !mesh.castShadow && !translucent;
     const std::array<float, 4> surface{static_cast<float>(mesh.surface), std::fabs(size.x), std::fabs(size.y),
                                        std::fabs(size.z)};
     auto add = [&](MeshKind kind, const Vector3& centre, const Vector3& extent) {
-        out.For(kind, layer).push_back({world * Matrix4::TRS(centre, {}, extent), color, surface});
+        MeshInstance instance{world * Matrix4::TRS(centre, {}, extent), color, surface};
+        if (ground)
+            out.ground.push_back(
+                {kind, t.TransformPoint(centre + Vector3(0, kind == MeshKind::Plane ? 0 : extent.y * 0.5f, 0)).y, instance});
+        else
+            out.For(kind, translucent).push_back(instance);
     };
 
     switch (mesh.primitive) {
@@ -121,7 +138,7 @@ void SceneCollector::AddFigure(const CharacterFigure& figure, float time, DrawLi
             // A dark rim is what tells a helmet from a head seen from above.
             case CharacterPose::Paint::Brim: color = Darker(helmet, 0.55f); break;
         }
-        out.For(part.mesh, DrawList::Layer::Solid).push_back({world * part.local, color, plain});
+        out.For(part.mesh, false).push_back({world * part.local, color, plain});
     }
     const float r = 0.45f * std::fabs(scale.x);
     AddBlob(out, t.position(), 0, Vector3::right(), r, r, 0.6f, true);

@@ -54,29 +54,21 @@ int Window::refreshRate() const {
 
 void Window::UpdateDrawableSize() { SDL_GL_GetDrawableSize(_window, &_drawableWidth, &_drawableHeight); }
 
-void Window::ToPixels(float wx, float wy, float& px, float& py) const {
+Vector2 Window::ToPixels(float wx, float wy) const {
     int ww = 1, wh = 1;
     SDL_GetWindowSize(_window, &ww, &wh);
-    px = wx * static_cast<float>(_drawableWidth) / static_cast<float>(ww > 0 ? ww : 1);
-    py = static_cast<float>(_drawableHeight) - wy * static_cast<float>(_drawableHeight) / static_cast<float>(wh > 0 ? wh : 1);
+    const float sx = static_cast<float>(_drawableWidth) / static_cast<float>(ww > 0 ? ww : 1);
+    const float sy = static_cast<float>(_drawableHeight) / static_cast<float>(wh > 0 ? wh : 1);
+    return {wx * sx, static_cast<float>(_drawableHeight) - wy * sy};
 }
 
-void Window::Emit(PointerEvent::Kind kind, PointerEvent::Source source, long long id, float x, float y, float wheel) {
-    if (!_onPointer) return;
-    PointerEvent e;
-    e.kind = kind;
-    e.source = source;
-    e.id = id;
-    e.x = x;
-    e.y = y;
-    e.wheel = wheel;
-    _onPointer(e);
+void Window::Emit(const InputEvent& event) const {
+    if (_onInput) _onInput(event);
 }
 
 bool Window::PollEvents() {
     bool open = true;
     SDL_Event e;
-    float x = 0, y = 0;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: open = false; break;
@@ -85,39 +77,39 @@ bool Window::PollEvents() {
                 // Losing focus mid-drag would leave the button held for ever.
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && _mouseHeld) {
                     _mouseHeld = false;
-                    Emit(PointerEvent::Kind::Cancel, PointerEvent::Source::Mouse, 0, 0, 0);
+                    Emit(InputEvent::Mouse(InputEvent::Kind::Cancel, _lastMouse));
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
                 _mouseHeld = e.type == SDL_MOUSEBUTTONDOWN;
-                ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y), x, y);
-                Emit(_mouseHeld ? PointerEvent::Kind::Down : PointerEvent::Kind::Up, PointerEvent::Source::Mouse, 0, x, y);
+                _lastMouse = ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                Emit(InputEvent::Mouse(_mouseHeld ? InputEvent::Kind::Down : InputEvent::Kind::Up, _lastMouse));
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-                ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), x, y);
-                Emit(PointerEvent::Kind::Move, PointerEvent::Source::Mouse, 0, x, y);
+                _lastMouse = ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+                Emit(InputEvent::Mouse(InputEvent::Kind::Move, _lastMouse));
                 break;
-            case SDL_MOUSEWHEEL: {
-                int mx = 0, my = 0;
-                SDL_GetMouseState(&mx, &my);
-                ToPixels(static_cast<float>(mx), static_cast<float>(my), x, y);
-                const float notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
-                Emit(PointerEvent::Kind::Wheel, PointerEvent::Source::Mouse, 0, x, y, notches);
+            case SDL_MOUSEWHEEL:
+                if (_onWheel) {
+                    int mx = 0, my = 0;
+                    SDL_GetMouseState(&mx, &my);
+                    const float notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
+                    _onWheel(ToPixels(static_cast<float>(mx), static_cast<float>(my)), notches);
+                }
                 break;
-            }
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
                 // Finger positions come normalised to the window.
-                x = e.tfinger.x * static_cast<float>(_drawableWidth);
-                y = (1.0f - e.tfinger.y) * static_cast<float>(_drawableHeight);
-                const auto kind = e.type == SDL_FINGERDOWN   ? PointerEvent::Kind::Down
-                                  : e.type == SDL_FINGERUP   ? PointerEvent::Kind::Up
-                                                             : PointerEvent::Kind::Move;
-                Emit(kind, PointerEvent::Source::Finger, static_cast<long long>(e.tfinger.fingerId), x, y);
+                const Vector2 at{e.tfinger.x * static_cast<float>(_drawableWidth),
+                                 (1.0f - e.tfinger.y) * static_cast<float>(_drawableHeight)};
+                const auto kind = e.type == SDL_FINGERDOWN ? InputEvent::Kind::Down
+                                  : e.type == SDL_FINGERUP ? InputEvent::Kind::Up
+                                                           : InputEvent::Kind::Move;
+                Emit(InputEvent::Finger(kind, static_cast<long long>(e.tfinger.fingerId), at));
                 break;
             }
             default: break;

@@ -3,7 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/window/PointerEvent.h"
+#include "platform/core/Vector2.h"
+#include "platform/input/InputEvent.h"
 
 struct SDL_Window;
 
@@ -22,7 +23,10 @@ struct WindowOptions {
 // left button as the primary button.
 class Window {
 public:
-    using PointerHandler = std::function<void(const PointerEvent&)>;
+    using InputHandler = std::function<void(const InputEvent&)>;
+    // Where the pointer is and how many notches the wheel turned (positive
+    // away from the user).
+    using WheelHandler = std::function<void(Vector2 position, float notches)>;
 
     // Null with the reason in `error` when there is no display or no GL 3.3.
     static std::unique_ptr<Window> Open(const WindowOptions& options, std::string& error);
@@ -30,7 +34,9 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    void SetPointerHandler(PointerHandler handler) { _onPointer = std::move(handler); }
+    // Presses, drags and releases in drawable pixels, origin bottom-left.
+    void SetInputHandler(InputHandler handler) { _onInput = std::move(handler); }
+    void SetWheelHandler(WheelHandler handler) { _onWheel = std::move(handler); }
     // Handles pending events; false once the user has asked to close.
     bool PollEvents();
     // Shows the frame; with vsync this is what paces the loop.
@@ -45,17 +51,19 @@ public:
 private:
     Window() = default;
     void UpdateDrawableSize();
-    void Emit(PointerEvent::Kind kind, PointerEvent::Source source, long long id, float x, float y, float wheel = 0);
+    void Emit(const InputEvent& event) const;
     // Window coordinates (top-left origin, points) to drawable pixels.
-    void ToPixels(float wx, float wy, float& px, float& py) const;
+    Vector2 ToPixels(float wx, float wy) const;
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
-    PointerHandler _onPointer;
+    InputHandler _onInput;
+    WheelHandler _onWheel;
     int _drawableWidth = 0;
     int _drawableHeight = 0;
     bool _vsync = false;
     bool _mouseHeld = false;
+    Vector2 _lastMouse;
 };
 
 }  // namespace brigade

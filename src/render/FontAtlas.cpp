@@ -1,0 +1,111 @@
+#include "render/FontAtlas.h"
+
+#include <fmt/format.h>
+#include <stb_truetype.h>
+
+#include <array>
+#include <fstream>
+#include <iterator>
+
+namespace brigade {
+
+namespace {
+
+struct Range {
+    int first;
+    int count;
+};
+// Basic Latin, Latin-1, Latin Extended-A, Greek, Cyrillic, and the
+// dashes, quotes and ellipsis of General Punctuation.
+constexpr std::array<Range, 6> RANGES{{{32, 95}, {160, 96}, {256, 128}, {880, 144}, {1024, 256}, {0x2010, 24}}};
+// Room around each glyph so the smaller copies of the picture do not bleed.
+constexpr int PADDING = 4;
+
+}  // namespace
+
+std::optional<FontAtlas> FontAtlas::Load(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = fmt::format("{}: cannot be read", file.string());
+        return std::nullopt;
+    }
+    const std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    stbtt_fontinfo info;
+    if (data.empty() || stbtt_GetFontOffsetForIndex(data.data(), 0) < 0 || !stbtt_InitFont(&info, data.data(), 0)) {
+        error = fmt::format("{}: not a TrueType font", file.string());
+        return std::nullopt;
+    }
+
+    // Only what the font has goes in: runs of consecutive code points it
+    // draws, one pack range each, so the pack fails only when it is full.
+    struct Run {
+        int first;
+        int count;
+    };
+    std::vector<Run> runs;
+    for (const Range& r : RANGES)
+        for (int cp = r.first; cp < r.first + r.count; ++cp) {
+            if (!stbtt_FindGlyphIndex(&info, cp)) continue;
+            if (!runs.empty() && runs.back().first + runs.back().count == cp)
+                ++runs.back().count;
+            else
+                runs.push_back({cp, 1});
+        }
+    int total = 0;
+    for (const Run& r : runs) total += r.count;
+    std::vector<stbtt_packedchar> packed(static_cast<std::size_t>(total));
+    std::vector<stbtt_pack_range> ranges;
+    int offset = 0;
+    for (const Run& r : runs) {
+        ranges.push_back({BAKE_SIZE, r.first, nullptr, r.count, packed.data() + offset, 0, 0});
+        offset += r.count;
+    }
+
+    FontAtlas atlas;
+    std::vector<unsigned char> alpha;
+    bool fitted = false;
+    for (int side : {1024, 2048}) {
+        atlas._width = atlas._height = side;
+        alpha.assign(static_cast<std::size_t>(side * side), 0);
+        stbtt_pack_context pack;
+        if (!stbtt_PackBegin(&pack, alpha.data(), side, side, 0, PADDING, nullptr)) break;
+        fitted = stbtt_PackFontRanges(&pack, data.data(), 0, ranges.data(), static_cast<int>(ranges.size())) != 0;
+        stbtt_PackEnd(&pack);
+        if (fitted) break;
+    }
+    if (!fitted) {
+        error = fmt::format("{}: its glyphs do not fit a 2048 x 2048 atlas", file.string());
+        return std::nullopt;
+    }
+
+    const float scale = stbtt_ScaleForPixelHeight(&info, BAKE_SIZE);
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
+    atlas._ascent = static_cast<float>(ascent) * scale;
+    atlas._descent = static_cast<float>(descent) * scale;
+    atlas._lineGap = static_cast<float>(gap) * scale;
+
+    const float w = static_cast<float>(atlas._width), h = static_cast<float>(atlas._height);
+    offset = 0;
+    for (const Run& r : runs)
+        for (int i = 0; i < r.count; ++i, ++offset) {
+            const stbtt_packedchar& p = packed[static_cast<std::size_t>(offset)];
+            atlas._glyphs[static_cast<char32_t>(r.first + i)] = {p.xoff, -p.yoff2, p.xoff2, -p.yoff, p.x0 / w,
+                                                                  p.y0 / h, p.x1 / w, p.y1 / h, p.xadvance};
+        }
+    atlas._fallback = atlas._glyphs.count(U'?') ? atlas._glyphs[U'?'] : Glyph{};
+
+    atlas._pixels.resize(alpha.size() * 4);
+    for (std::size_t i = 0; i < alpha.size(); ++i) {
+        atlas._pixels[i * 4 + 0] = atlas._pixels[i * 4 + 1] = atlas._pixels[i * 4 + 2] = 255;
+        atlas._pixels[i * 4 + 3] = alpha[i];
+    }
+    return atlas;
+}
+
+const FontAtlas::Glyph& FontAtlas::Find(char32_t codePoint) const {
+    auto it = _glyphs.find(codePoint);
+    return it != _glyphs.end() ? it->second : _fallback;
+}
+
+}  // namespace brigade

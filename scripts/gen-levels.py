@@ -38,7 +38,7 @@ FIRE = {  # minFireScale, maxFireScale, smokeScaleInc
     "Large": (1.2, 2.3, 1.2),
 }
 # Soft pastels, none of them near a team colour.
-PASTELS = ["#F3E3C7", "#F2D3CF", "#D3EBDD", "#DCD5EE", "#F4D9BC", "#D6E0EA", "#EDE6D2", "#E8D6E2"]
+PASTELS = ["#F6D7A7", "#F4C2BC", "#BFE3CC", "#D2C6F0", "#C4DAEC", "#F2E6C2", "#E6CFE0", "#D9E8B8"]
 
 
 def rotate(x, z, yaw):
@@ -231,6 +231,16 @@ class City:
         self.props.append((kind, x, z, self.rng.choice([0, 90, 180, 270]) + self.rng.uniform(-10, 10),
                            self.rng.uniform(*scale)))
 
+    def plant_backyards(self, r):
+        """Trees and bushes in the free middle of a built block."""
+        inner = r.inset(SIDEWALK + 1.5)
+        if inner.w <= 0 or inner.d <= 0:
+            return
+        for _ in range(int(inner.w * inner.d / 60)):
+            x, z = self.rng.uniform(inner.x0, inner.x1), self.rng.uniform(inner.z0, inner.z1)
+            if self.free_of_buildings(x, z, 2.0) and not any(b.contains(x, z, 2.0) for b in self.blocked):
+                self.prop(self.rng.choice(["Tree", "Tree", "Pine", "Bush"]), x, z)
+
     def dress_block_edges(self, r):
         """Lamps and the odd hydrant along the curb of a block."""
         for i, (x, z) in enumerate(self.sidewalk_points(r, 22.0, 0.8)):
@@ -241,7 +251,7 @@ class City:
         """Trees on the lawn between the outer streets and the edge of the ground."""
         hx, hz = self.ground[0] / 2, self.ground[1] / 2
         edge = STREET_WIDTH / 2 + 3
-        for _ in range(60):
+        for _ in range(150):
             x, z = self.rng.uniform(-hx + 2, hx - 2), self.rng.uniform(-hz + 2, hz - 2)
             lx, lz = rotate(x, z, -self.turn)
             inside_grid = (self.lines_x[0] - edge < lx < self.lines_x[-1] + edge and
@@ -342,6 +352,7 @@ def grid_city(seed, ground, lines_x, lines_z, per_block, parks=(), plazas=(), tu
             built.append(r)
     for r in built:
         city.dress_block_edges(r)
+        city.plant_backyards(r)
     city.sidewalk_crowd(built, 56)
     city.border_trees()
     return city
@@ -369,6 +380,7 @@ def diagonal_city(seed):
         built.append(r)
     for r in built:
         city.dress_block_edges(r)
+        city.plant_backyards(r)
     city.sidewalk_crowd(built, 56)
     city.mobs_points = [p for p in city.mobs_points if not any(bl.contains(*p) for bl in city.blocked)]
     city.border_trees()

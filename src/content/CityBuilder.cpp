@@ -5,6 +5,7 @@
 
 #include "content/GroundRect.h"
 #include "content/PropBuilder.h"
+#include "flow/Finish.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
@@ -160,6 +161,7 @@ void BuildPickups(const CityPlan& plan, Transform& level) {
         AddFlat(finish, plan.finish->size, look.finish, SurfaceStyle::Plain);
         // The trigger the player runs into, standing on the marked rectangle.
         AddBox(finish, {plan.finish->size.x, EDGE_HEIGHT, plan.finish->size.y}, {0, EDGE_HEIGHT / 2, 0}).SetIsTrigger(true);
+        finish.AddComponent<Finish>();
     }
 }
 

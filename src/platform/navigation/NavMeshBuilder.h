@@ -25,7 +25,7 @@ public:
     static bool Build(const NavMeshInput& input, TileData& out, std::string& error);
 
     // Cells per side beyond which a ground is refused rather than built.
-    static constexpr int kMaxCellsPerSide = 4096;
+    static constexpr int kMaxCellsPerSide = 2048;
 };
 
 }  // namespace brigade

@@ -12,7 +12,7 @@ namespace brigade {
 Collider::Collider() = default;
 
 Collider::~Collider() {
-    if (_world) _world->RemoveCollider(*this);
+    if (_world) _world->RemoveCollider(*this, false);
 }
 
 void Collider::SetIsTrigger(bool value) {

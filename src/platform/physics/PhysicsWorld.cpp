@@ -189,7 +189,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
     _bullet->world.addCollisionObject(&o);
 }
 
-void PhysicsWorld::RemoveCollider(Collider& c) {
+void PhysicsWorld::RemoveCollider(Collider& c, bool callHandlers) {
     if (c._world != this) return;
     if (c._inBody) {
         if (Rigidbody* body = c.attachedRigidbody()) {
@@ -208,7 +208,7 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
     c._inBody = false;
     // Last, once the collider is fully out: an exit handler may switch it
     // straight back on.
-    _contacts.Forget(c);
+    _contacts.Forget(c, callHandlers);
 }
 
 void PhysicsWorld::RebuildColliderShape(Collider& c) {
@@ -261,7 +261,7 @@ void PhysicsWorld::AddToBullet(Rigidbody& b) {
     b._body->forceActivationState(b._isKinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
 }
 
-void PhysicsWorld::RemoveBody(Rigidbody& b) {
+void PhysicsWorld::RemoveBody(Rigidbody& b, bool callHandlers) {
     if (b._world != this) return;
     _bullet->world.removeRigidBody(b._body.get());
     const std::size_t index = static_cast<std::size_t>(b._worldIndex);
@@ -274,7 +274,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& b) {
     b._pendingRotation.reset();
     // A handler may switch colliders of this body off while we walk them.
     const std::vector<Collider*> parts = b._colliders;
-    for (Collider* c : parts) _contacts.Forget(*c);
+    for (Collider* c : parts) _contacts.Forget(*c, callHandlers);
 }
 
 void PhysicsWorld::RebuildBody(Rigidbody& b) {

@@ -52,10 +52,11 @@ private:
     class PairFilter;
 
     void AddCollider(Collider& c);
-    void RemoveCollider(Collider& c);
+    // Destructors pass false: a half-destroyed collider is never handed to handlers.
+    void RemoveCollider(Collider& c, bool callHandlers = true);
     void RebuildColliderShape(Collider& c);
     void AddBody(Rigidbody& b);
-    void RemoveBody(Rigidbody& b);
+    void RemoveBody(Rigidbody& b, bool callHandlers = true);
     // Also after a change of kind (kinematic or not): open contacts carry on.
     void RebuildBody(Rigidbody& b);
     void AddToBullet(Rigidbody& b);

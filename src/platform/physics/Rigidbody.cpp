@@ -43,7 +43,7 @@ Rigidbody::Rigidbody() : _ownShape(std::make_unique<btEmptyShape>()) {
 }
 
 Rigidbody::~Rigidbody() {
-    if (_world) _world->RemoveBody(*this);
+    if (_world) _world->RemoveBody(*this, false);
 }
 
 void Rigidbody::OnEnabled() {

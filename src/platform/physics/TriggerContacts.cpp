@@ -92,11 +92,16 @@ void TriggerContacts::Exit(Contact& c) {
     if (c.announced & kSideB) Call(&Component::OnTriggerExit, "OnTriggerExit", *c.b, *c.a);
 }
 
-void TriggerContacts::Forget(const Collider& collider) {
+void TriggerContacts::Forget(const Collider& collider, bool callHandlers) {
     // Index loop: an exit handler may forget more colliders.
     for (std::size_t i = 0; i < _open.size(); ++i) {
         Contact& c = _open[i];
-        if (!c.ended && (c.a == &collider || c.b == &collider)) Exit(c);
+        if (c.ended || (c.a != &collider && c.b != &collider)) continue;
+        if (callHandlers) {
+            Exit(c);
+        } else {
+            c.ended = true;
+        }
     }
 }
 

@@ -19,8 +19,9 @@ public:
     void Found(Collider& a, Collider& b);
     // Compares this step's finds with the last step's and makes the calls.
     void Deliver();
-    // The collider leaves the world: its open contacts end with an exit now.
-    void Forget(const Collider& c);
+    // The collider leaves the world: its open contacts end with an exit now,
+    // or silently when it is being torn down and must not be handed out.
+    void Forget(const Collider& c, bool callHandlers = true);
     // Drops everything without calls (the world is being rebuilt).
     void Clear();
     int Count() const;

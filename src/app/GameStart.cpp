@@ -12,14 +12,13 @@ std::optional<int> StartGame(Engine& engine) {
     GameScene::Install(engine);
     engine.LoadSceneNow(GameScene::INDEX);
 
-    // Until the game flow controller exists, the program starts the level itself.
-    if (!LevelsController::Instance) {
-        fmt::print(stderr, "the game scene has no level controller\n");
+    // The game flow controller has the level built while the scene is made.
+    const LevelsController* levels = LevelsController::Instance.get();
+    if (!levels || !levels->CurrentLevelSettings()) {
+        fmt::print(stderr, "the game scene did not start a level\n");
         return std::nullopt;
     }
-    LevelsController& levels = *LevelsController::Instance;
-    levels.LoadLevel();
-    return levels.CurrentLevelSettings() ? levels.CurrentLevelSettings()->levelTime : 0;
+    return levels->CurrentLevelSettings()->levelTime;
 }
 
 }  // namespace brigade

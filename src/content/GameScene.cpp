@@ -1,16 +1,60 @@
 #include "content/GameScene.h"
 
+#include "content/GameScreens.h"
 #include "content/LevelSettingsFile.h"
 #include "content/LevelTemplateLoader.h"
+#include "content/SceneResourcesContent.h"
+#include "content/Tuning.h"
+#include "feedback/AppEventsManager.h"
+#include "flow/GameController.h"
 #include "flow/LevelsController.h"
 #include "flow/LevelsData.h"
+#include "platform/animation/TweenSystem.h"
+#include "platform/camera/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/input/InputSystem.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/ui/UiEventSystem.h"
+#include "ui/EffectsController.h"
+#include "ui/EffectsPool.h"
+#include "ui/UIController.h"
+#include "world/SceneResources.h"
 
 namespace brigade {
 
+namespace {
+template <class T>
+void EnsureSystem(Engine& engine) {
+    if (!engine.GetSystem<T>()) engine.AddSystem(std::make_unique<T>());
+}
+
+// The view from behind and above; the camera rig follows the player's
+// leader from this offset.
+void BuildCamera() {
+    GameObject& rig = Scene::Current().CreateGameObject("CameraRig");
+    GameObject& view = Scene::Current().CreateGameObject("Main Camera", &rig.transform());
+    view.SetTag(Camera::MAIN_CAMERA_TAG);
+    Camera& camera = view.AddComponent<Camera>();
+    if (!Tuning::instance) return;
+    const Tuning::Camera& tuning = Tuning::instance->camera;
+    camera.SetFieldOfView(tuning.fieldOfView);
+    view.transform().SetLocalPosition(tuning.offset);
+    view.transform().SetLocalEulerAngles({tuning.pitch, 0, 0});
+}
+}  // namespace
+
 void GameScene::Install(Engine& engine) {
     LevelTemplateLoader::Register();
+    if (!Tuning::instance) {
+        ContentFault fault;
+        if (!Tuning::LoadInstance(fault)) Log::Error("{}", fault.Message());
+    }
+    // Input first: the UI reads the frame's touches the moment they are in.
+    EnsureSystem<InputSystem>(engine);
+    EnsureSystem<UiEventSystem>(engine);
+    EnsureSystem<PhysicsWorld>(engine);
+    EnsureSystem<TweenSystem>(engine);
     engine.SetSceneRecipe(INDEX, &GameScene::Build);
 }
 
@@ -24,7 +68,23 @@ void GameScene::Build() {
         data.levelSettings = std::move(*settings);
     else
         Log::Error("{}", error);
-    scene.CreateGameObject("LevelsController").AddComponent<LevelsController>();
+    LevelsController& levels = scene.CreateGameObject("LevelsController").AddComponent<LevelsController>();
+
+    // Every component of the level reads templates and colours from here,
+    // from its creation on.
+    AuthorSceneResources(scene.CreateGameObject("SceneResources").AddComponent<SceneResources>());
+    // Before the effects pool, which takes the main camera when it is created.
+    BuildCamera();
+    scene.CreateGameObject("AppEventsManager").AddComponent<AppEventsManager>();
+
+    GameScreens screens = GameScreens::Build(levels);
+    scene.CreateGameObject("EffectsController").AddComponent<EffectsController>();
+    scene.CreateGameObject("EffectsPool").AddComponent<EffectsPool>();
+
+    // Last: its creation builds the level, whose components may reach every
+    // singleton above from their own creation.
+    GameController& game = scene.CreateGameObject("GameController").AddComponent<GameController>();
+    game.uiController = screens.hud;
 }
 
 }  // namespace brigade

@@ -213,6 +213,7 @@ void PhysicsWorld::RemoveCollider(Collider& c, bool callHandlers) {
 
 void PhysicsWorld::RebuildColliderShape(Collider& c) {
     c._shapeScale = c.worldScale();
+    // The old shape lives until its users have been given the new one.
     std::unique_ptr<btCollisionShape> old = std::move(c._shape);
     c._shape = c.CreateShape(c._shapeScale);
     if (c._inBody) {
@@ -320,6 +321,17 @@ void PhysicsWorld::RebuildBody(Rigidbody& b) {
     if (inWorld) AddToBullet(b);
 }
 
+void PhysicsWorld::RescaleBody(Rigidbody& b) {
+    // Old shapes live until the body has been given the new ones.
+    std::vector<std::unique_ptr<btCollisionShape>> old;
+    for (Collider* c : b._colliders) {
+        old.push_back(std::move(c->_shape));
+        c->_shapeScale = c->worldScale();
+        c->_shape = c->CreateShape(c->_shapeScale);
+    }
+    RebuildBody(b);
+}
+
 // ---- the step ----
 
 void PhysicsWorld::PhysicsStep(float fixedDeltaTime) {
@@ -346,13 +358,7 @@ void PhysicsWorld::PushTransforms() {
             world.refreshBroadphaseProxy(b->_body.get());
             b->_body->activate();
         }
-        if (Abs(t.lossyScale()) != b->_shapeScale) {
-            for (Collider* c : b->_colliders) {
-                c->_shapeScale = c->worldScale();
-                c->_shape = c->CreateShape(c->_shapeScale);
-            }
-            RebuildBody(*b);
-        }
+        if (Abs(t.lossyScale()) != b->_shapeScale) RescaleBody(*b);
         if (b->_pendingPosition) t.SetPosition(*b->_pendingPosition);
         if (b->_pendingRotation) t.SetRotation(*b->_pendingRotation);
         b->_pendingPosition.reset();

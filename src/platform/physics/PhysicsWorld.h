@@ -60,6 +60,8 @@ private:
     // Also after a change of kind (kinematic or not): open contacts carry on.
     void RebuildBody(Rigidbody& b);
     void AddToBullet(Rigidbody& b);
+    // The body's object changed its scale: every part is made anew.
+    void RescaleBody(Rigidbody& b);
 
     void PushTransforms();
     void PullTransforms();

@@ -179,7 +179,7 @@ TEST_F(TriggerContactTest, HandlerSwitchingAColliderOffMidDeliveryLeavesNoStrayC
     EXPECT_THAT(Take(), IsEmpty());
 }
 
-TEST_F(TriggerContactTest, TriggerFollowsItsObjectAndItsScale) {
+TEST_F(TriggerContactTest, TriggersAndBodiesFollowTheirObjectsAndTheirScale) {
     GameObject& jet = Object("Jet", {0, 0, 5});
     BoxCollider& volume = Trigger<BoxCollider>(jet);
     GameObject& mob = Object("Mob");
@@ -196,6 +196,11 @@ TEST_F(TriggerContactTest, TriggerFollowsItsObjectAndItsScale) {
     jet.transform().SetPosition({0, 0, 20});
     Step();
     EXPECT_THAT(Take(), ElementsAre("Jet exit Mob", "Mob exit Jet"));
+
+    // A body grows with its object as well: a radius of 15 reaches z = 14.5.
+    mob.transform().SetLocalScale({30, 30, 30});
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("Jet enter Mob", "Mob enter Jet"));
 }
 
 }  // namespace

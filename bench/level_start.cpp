@@ -1,6 +1,6 @@
 // Starting a level: reading and checking a level file, and the whole start
 // the game makes at every level (the catalogue rebuilt from the level files,
-// the city built into a fresh scene with its colliders).
+// the city built into a fresh scene with its colliders and navigation mesh).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "content/LevelFile.h"
 #include "flow/LevelsController.h"
 #include "platform/core/Engine.h"
+#include "platform/navigation/NavMesh.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/storage/Settings.h"
 
@@ -34,6 +35,7 @@ void BM_LevelStart(benchmark::State& state) {
     LevelsController::SetCurrentLevel(static_cast<int>(state.range(0)));
     Engine engine;
     engine.AddSystem(std::make_unique<PhysicsWorld>());
+    engine.AddSystem(std::make_unique<NavMesh>());
     GameScene::Install(engine);
     for (auto _ : state) {
         engine.LoadSceneNow(GameScene::INDEX);

@@ -10,7 +10,9 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/graphics/Material.h"
+#include "platform/core/Log.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "platform/navigation/NavMesh.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "world/CityBuilding.h"
@@ -165,6 +167,22 @@ void BuildPickups(const CityPlan& plan, Transform& level) {
     }
 }
 
+// Characters walk the ground around the buildings' footprints.
+void BuildNavMesh(const CityPlan& plan, const GameObject& root) {
+    // Tools and tests that run without navigation need no mesh.
+    if (!NavMesh::Current()) return;
+    const Transform& level = root.transform();
+    const float levelYaw = level.eulerAngles().y;
+    NavMeshInput input;
+    input.groundCenter = level.position();
+    input.groundSize = plan.groundSize;
+    input.footprints.reserve(plan.buildings.size());
+    for (const CityPlan::Building& b : plan.buildings)
+        input.footprints.push_back({level.TransformPoint(b.position), b.footprint, b.rotation + levelYaw});
+    std::string error;
+    if (!NavMesh::Build(input, &error)) Log::Error("{}: navigation mesh not built: {}", root.name(), error);
+}
+
 }  // namespace
 
 void CityBuilder::Build(const CityPlan& plan, GameObject& root) {
@@ -183,6 +201,7 @@ void CityBuilder::Build(const CityPlan& plan, GameObject& root) {
     city.firesOnStartCount = plan.firesOnStartCount;
     city.enemiesCount = plan.enemiesCount;
     city.playerStart = &AddSpot("PlayerStart", level, level, plan.playerStart);
+    BuildNavMesh(plan, root);
 }
 
 }  // namespace brigade

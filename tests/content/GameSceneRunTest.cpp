@@ -4,6 +4,7 @@
 #include "flow/LevelsController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/navigation/NavMesh.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/storage/Settings.h"
 #include "world/CityLevel.h"
@@ -29,6 +30,7 @@ TEST_P(GameSceneRunTest, RunsSixHundredFrames) {
     LevelsController::SetCurrentLevel(GetParam());
     Engine engine;
     engine.AddSystem(std::make_unique<PhysicsWorld>());
+    engine.AddSystem(std::make_unique<NavMesh>());
     GameScene::Install(engine);
     engine.LoadSceneNow(GameScene::INDEX);
     ASSERT_TRUE(LevelsController::Instance);
@@ -41,6 +43,7 @@ TEST_P(GameSceneRunTest, RunsSixHundredFrames) {
     int cities = 0;
     for (const auto& go : engine.scene().objects()) cities += go->GetComponent<CityLevel>() ? 1 : 0;
     EXPECT_EQ(cities, 1);
+    EXPECT_TRUE(NavMesh::IsBuilt());
     ASSERT_NE(GameObject::FindWithTag("InterestsPoints"), nullptr);
     EXPECT_GT(GameObject::FindWithTag("InterestsPoints")->transform().childCount(), 0);
     EXPECT_TRUE(errors.empty()) << errors.front();

@@ -67,8 +67,14 @@ void LeaderboardController::RefreshList() {
     for (const Member& m : _members)
         if (m.used) _ranking.push_back(&m);
     if (_ranking.empty()) return;
-    std::stable_sort(_ranking.begin(), _ranking.end(),
-                     [](const Member* a, const Member* b) { return a->score > b->score; });
+    // Highest first, equal scores in slot order. An insertion sort is stable
+    // and, unlike std::stable_sort, needs no buffer: this runs on every point.
+    for (std::size_t i = 1; i < _ranking.size(); ++i) {
+        const Member* m = _ranking[i];
+        std::size_t j = i;
+        for (; j > 0 && _ranking[j - 1]->score < m->score; --j) _ranking[j] = _ranking[j - 1];
+        _ranking[j] = m;
+    }
 
     if (!ShowRank(*row1, 0)) return;
     LeaderboardRow* lower[] = {row2, row3};

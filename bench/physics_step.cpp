@@ -48,7 +48,8 @@ const bool g_bulletHooked = [] {
 // ---- the city ----
 
 constexpr float kStep = 0.02f;
-constexpr int kWarmUpSteps = 250;
+// Longer than one lap of the characters' walk, so every array has seen its load.
+constexpr int kWarmUpSteps = 400;
 constexpr int kMeasuredSteps = 1000;
 
 // Layers, as a game would set them; only these pairs meet.

@@ -40,6 +40,33 @@ btTransform ColliderFrame(const Collider& c, const Vector3& position, const Quat
     return ToBt(c.center() == Vector3::zero() ? position : worldCenter, rotation);
 }
 
+// Bullet sizes the solver's work arrays to exactly the busiest step so far,
+// so each new record allocates again. Whenever one has grown, it gets twice
+// that room, and after a few records steps stop allocating.
+class HeadroomSolver : public btSequentialImpulseConstraintSolver {
+public:
+    void KeepHeadroom() {
+        Double(m_tmpSolverBodyPool, _room[0]);
+        Double(m_tmpSolverContactConstraintPool, _room[1]);
+        Double(m_tmpSolverNonContactConstraintPool, _room[2]);
+        Double(m_tmpSolverContactFrictionConstraintPool, _room[3]);
+        Double(m_tmpSolverContactRollingFrictionConstraintPool, _room[4]);
+        Double(m_orderTmpConstraintPool, _room[5]);
+        Double(m_orderNonContactConstraintPool, _room[6]);
+        Double(m_orderFrictionConstraintPool, _room[7]);
+        Double(m_tmpConstraintSizesPool, _room[8]);
+    }
+
+private:
+    template <class Array>
+    static void Double(Array& array, int& room) {
+        if (array.capacity() == room) return;
+        array.reserve(array.capacity() * 2);
+        room = array.capacity();
+    }
+    int _room[9] = {};
+};
+
 }  // namespace
 
 class PhysicsWorld::PairFilter : public btOverlapFilterCallback {
@@ -65,7 +92,7 @@ struct PhysicsWorld::Bullet {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
+    HeadroomSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };
 
@@ -338,6 +365,7 @@ void PhysicsWorld::PhysicsStep(float fixedDeltaTime) {
     PushTransforms();
     // Exactly one Bullet step of exactly our step: no substeps, no interpolation.
     _bullet->world.stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);
+    _bullet->solver.KeepHeadroom();
     PullTransforms();
     CollectContacts();
     _contacts.Deliver();

@@ -144,7 +144,7 @@ void PhysicsWorld::DetachEverything() {
     _bodies.clear();
 }
 
-// ---- layers and gravity ----
+// ---- layers ----
 
 void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     if (!ValidLayer(layerA) || !ValidLayer(layerB)) {
@@ -170,11 +170,6 @@ bool PhysicsWorld::LayersMeet(int layerA, int layerB) const {
     return (_layerMasks[layerA] & (1u << layerB)) != 0;
 }
 
-void PhysicsWorld::SetGravity(const Vector3& value) {
-    _gravity = value;
-    _bullet->world.setGravity(ToBt(value));
-    for (Rigidbody* b : _bodies) b->ApplyMassAndGravity();
-}
 
 // ---- colliders ----
 

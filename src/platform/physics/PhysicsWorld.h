@@ -20,7 +20,7 @@ class Rigidbody;
 // by exactly the fixed step, writes dynamic bodies back to their transforms
 // and then reports trigger contacts. The world is rebuilt when a scene is
 // unloaded, so a reload starts from a clean, repeatable state; the layer
-// matrix and gravity are settings and stay.
+// matrix is a setting and stays.
 class PhysicsWorld : public FrameSystem {
 public:
     static constexpr int kLayerCount = 32;
@@ -40,7 +40,6 @@ public:
     bool LayersMeet(int layerA, int layerB) const;
 
     Vector3 gravity() const { return _gravity; }
-    void SetGravity(const Vector3& value);
 
     // Trigger contacts now open (enter delivered, no exit yet).
     int triggerContactCount() const { return _contacts.Count(); }
@@ -77,7 +76,7 @@ private:
     TriggerContacts _contacts;
     std::array<std::uint32_t, kLayerCount> _layerMasks;
     bool _layersChanged = false;
-    Vector3 _gravity{0.0f, -9.81f, 0.0f};
+    const Vector3 _gravity{0.0f, -9.81f, 0.0f};
     PhysicsWorld* _previous = nullptr;
 };
 

@@ -23,12 +23,26 @@ void FreeCamera::Zoom(float notches) {
 
 void FreeCamera::Fit(const Vector3& min, const Vector3& max, float aspect) {
     target = {(min.x + max.x) * 0.5f, 0, (min.z + max.z) * 0.5f};
-    const float halfWidth = (max.x - min.x) * 0.5f, halfDepth = (max.z - min.z) * 0.5f;
+    // The ground's longer side runs along the screen's longer side.
+    yaw = ((max.x - min.x) > (max.z - min.z)) == (aspect < 1) ? 90.0f : 0.0f;
     const float tanV = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
-    const float tanH = tanV * std::max(aspect, 0.1f);
-    const float slant = std::max(std::sin(pitch * Mathf::Deg2Rad), 0.2f);
-    const float needed = std::max(halfWidth / tanH, halfDepth * slant / tanV);
-    distance = std::clamp(needed * 1.05f, MIN_DISTANCE, MAX_DISTANCE);
+    const float tanH = tanV * std::max(aspect, 0.01f);
+    const Vector3 corners[] = {min, max, {min.x, 0, max.z}, {max.x, 0, min.z}};
+    auto fits = [&] {
+        const Quaternion inverse = Quaternion::Inverse(rotation());
+        for (const Vector3& corner : corners) {
+            const Vector3 p = inverse * (corner - position());
+            if (p.z <= 0 || std::fabs(p.x) > p.z * tanH * 0.95f || std::fabs(p.y) > p.z * tanV * 0.95f) return false;
+        }
+        return true;
+    };
+    // The nearest distance at which every corner is in view, found by halving.
+    float lo = MIN_DISTANCE, hi = MAX_DISTANCE;
+    for (int i = 0; i < 40; ++i) {
+        distance = (lo + hi) * 0.5f;
+        (fits() ? hi : lo) = distance;
+    }
+    distance = hi;
 }
 
 }  // namespace brigade

@@ -24,7 +24,8 @@ struct FreeCamera {
     void Pan(float dx, float dy, float viewHeight);
     // Positive notches move in.
     void Zoom(float notches);
-    // Backs off until the ground rectangle from `min` to `max` fits the view.
+    // Centres the ground rectangle from `min` to `max`, turns so its longer
+    // side runs along the view's, and backs off until it fits.
     void Fit(const Vector3& min, const Vector3& max, float aspect);
 };
 

@@ -150,6 +150,7 @@ int WindowGame::Run() {
         Settings::UseMemory();
         LevelsController::SetCurrentLevel(*_options.viewLevel);
         _useFreeCamera = true;
+        _renderer.SetDrawScreenUi(false);
     }
     Screen::SetSize(_window.drawableWidth(), _window.drawableHeight());
     if (!StartGame(_engine)) return 1;

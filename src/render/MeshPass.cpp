@@ -25,7 +25,7 @@ uniform vec3 u_light;
 out vec4 v_color;
 out vec3 v_local;
 out vec3 v_normal;
-out vec3 v_size;
+flat out vec3 v_size;
 out float v_shade;
 flat out int v_style;
 void main() {
@@ -50,7 +50,7 @@ precision highp float;
 in vec4 v_color;
 in vec3 v_local;
 in vec3 v_normal;
-in vec3 v_size;
+flat in vec3 v_size;
 in float v_shade;
 flat in int v_style;
 out vec4 fragColor;

@@ -79,7 +79,7 @@ void Renderer::Render(const Scene& scene, const RenderView& view) {
     glDepthMask(GL_TRUE);
 
     glDisable(GL_DEPTH_TEST);
-    DrawScreenUi(view);
+    if (_drawScreenUi) DrawScreenUi(view);
     glDisable(GL_BLEND);
 }
 

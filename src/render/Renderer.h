@@ -25,6 +25,8 @@ public:
     static std::unique_ptr<Renderer> Create(std::string& error);
 
     void Render(const Scene& scene, const RenderView& view);
+    // The level viewer looks at the city without the game's screens.
+    void SetDrawScreenUi(bool value) { _drawScreenUi = value; }
     const DrawList& lastDrawList() const { return _list; }
 
 private:
@@ -42,6 +44,7 @@ private:
     std::unique_ptr<SpriteTextures> _sprites;
     std::unique_ptr<UiPainter> _painter;
     DrawList _list;
+    bool _drawScreenUi = true;
 };
 
 }  // namespace brigade

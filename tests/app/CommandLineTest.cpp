@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace brigade::test {
+namespace {
+
+// Parses the words as the program would; the exit code is set when the
+// program would stop at once. CLI11 prints its messages to the console.
+std::optional<int> Parse(CommandLine& options, std::vector<std::string> words) {
+    words.insert(words.begin(), "brigade");
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    return options.Parse(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(CommandLineTest, ScreenshotsPairWithTheirTimes) {
+    CommandLine options;
+    ASSERT_FALSE(Parse(options, {"--screenshot", "a.png", "--at", "2.5", "--screenshot", "b.png", "--at", "0"}));
+    EXPECT_EQ(options.screenshots, (std::vector<std::string>{"a.png", "b.png"}));
+    EXPECT_EQ(options.shotTimes, (std::vector<float>{2.5f, 0}));
+    EXPECT_TRUE(options.NeedsWindow());
+
+    CommandLine untimed;
+    ASSERT_FALSE(Parse(untimed, {"--screenshot", "a.png"}));
+    EXPECT_EQ(untimed.shotTimes, std::vector<float>{0});
+}
+
+TEST(CommandLineTest, SizeAndViewerAreRead) {
+    CommandLine options;
+    ASSERT_FALSE(Parse(options, {"--size", "1080x1920", "--view-level", "3", "--seed", "7"}));
+    EXPECT_EQ(options.windowWidth, 1080);
+    EXPECT_EQ(options.windowHeight, 1920);
+    EXPECT_EQ(options.viewLevel, 3);
+    EXPECT_TRUE(options.seedGiven);
+    CommandLine plain;
+    ASSERT_FALSE(Parse(plain, {}));
+    EXPECT_EQ(plain.windowWidth, 540);
+    EXPECT_EQ(plain.windowHeight, 960);
+    EXPECT_FALSE(plain.NeedsWindow());
+}
+
+TEST(CommandLineTest, ContradictionsStopTheProgramWithAnError) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--at", "3"},                                                    // a time without a picture
+        {"--screenshot", "a.png", "--screenshot", "b.png", "--at", "1"},  // times do not pair up
+        {"--headless", "--screenshot", "a.png"},                          // a picture needs the window
+        {"--headless", "--view-level", "0"},
+        {"--frames", "10", "--seconds", "2"},
+        {"--size", "540"},
+        {"--size", "10x10"},
+        {"--size", "540x960x2"},
+        {"--at", "-1", "--screenshot", "a.png"},
+    };
+    for (const auto& words : bad) {
+        CommandLine options;
+        const std::optional<int> code = Parse(options, words);
+        ASSERT_TRUE(code) << words.front();
+        EXPECT_NE(*code, 0) << words.front();
+    }
+}
+
+TEST(CommandLineTest, HelpStopsTheProgramCleanly) {
+    CommandLine options;
+    EXPECT_EQ(Parse(options, {"--help"}), 0);
+}
+
+}  // namespace
+}  // namespace brigade::test

@@ -74,10 +74,10 @@ void TriggerContacts::Deliver() {
     for (Contact& c : _parted) Exit(c);
     for (std::size_t i = 0; i < _open.size(); ++i) {
         Contact& c = _open[i];
+        if (c.ended) continue;
         const bool stay = c.announced == (kSideA | kSideB);
         const Hook hook = stay ? &Component::OnTriggerStay : &Component::OnTriggerEnter;
         const char* name = stay ? "OnTriggerStay" : "OnTriggerEnter";
-        if (c.ended) continue;
         c.announced |= kSideA;
         Call(hook, name, *c.a, *c.b);
         if (c.ended) continue;

@@ -94,7 +94,6 @@ class City:
         self.enemy_points, self.mobs_points, self.interests_points, self.keys = [], [], [], []
         self.footprints = []  # Rect of each building, in the city frame
         self.blocked = []  # Rects no building may touch (a diagonal avenue)
-        self.block_kinds = {}
 
     # --- streets -------------------------------------------------------------
     def blocks(self):

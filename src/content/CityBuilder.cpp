@@ -7,10 +7,10 @@
 #include "content/PropBuilder.h"
 #include "flow/Finish.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/graphics/Material.h"
-#include "platform/core/Log.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/BoxCollider.h"
@@ -171,14 +171,14 @@ void BuildPickups(const CityPlan& plan, Transform& level) {
 void BuildNavMesh(const CityPlan& plan, const GameObject& root) {
     // Tools and tests that run without navigation need no mesh.
     if (!NavMesh::Current()) return;
-    const Transform& level = root.transform();
-    const float levelYaw = level.eulerAngles().y;
+    // A level is placed where its root is, but never turned.
+    const Vector3 origin = root.transform().position();
     NavMeshInput input;
-    input.groundCenter = level.position();
+    input.groundCenter = origin;
     input.groundSize = plan.groundSize;
     input.footprints.reserve(plan.buildings.size());
     for (const CityPlan::Building& b : plan.buildings)
-        input.footprints.push_back({level.TransformPoint(b.position), b.footprint, b.rotation + levelYaw});
+        input.footprints.push_back({origin + b.position, b.footprint, b.rotation});
     std::string error;
     if (!NavMesh::Build(input, &error)) Log::Error("{}: navigation mesh not built: {}", root.name(), error);
 }

@@ -1,6 +1,9 @@
 #pragma once
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "flow/BuildingTypes.h"
@@ -25,6 +28,9 @@ struct CityPlan {
         float width = 0;
     };
     enum class AreaKind { Sidewalk, Asphalt, Lawn };
+    // The names level files use for the kinds.
+    static constexpr std::array<std::pair<std::string_view, AreaKind>, 3> AREA_KINDS{
+        {{"Sidewalk", AreaKind::Sidewalk}, {"Asphalt", AreaKind::Asphalt}, {"Lawn", AreaKind::Lawn}}};
     // A flat patch of ground: a block's sidewalk, a crossing, a park.
     struct Area {
         AreaKind kind = AreaKind::Sidewalk;
@@ -33,6 +39,13 @@ struct CityPlan {
         float rotation = 0;
     };
     enum class PropKind { Tree, Pine, Bush, Lamp, Bench, Hydrant };
+    static constexpr std::array<std::pair<std::string_view, PropKind>, 6> PROP_KINDS{
+        {{"Tree", PropKind::Tree},
+         {"Pine", PropKind::Pine},
+         {"Bush", PropKind::Bush},
+         {"Lamp", PropKind::Lamp},
+         {"Bench", PropKind::Bench},
+         {"Hydrant", PropKind::Hydrant}}};
     struct Prop {
         PropKind kind = PropKind::Tree;
         Vector3 position;

@@ -24,13 +24,6 @@ Kind ReadKind(const JsonField& field, const std::array<std::pair<std::string_vie
 
 constexpr std::array<std::pair<std::string_view, BuildingTypes>, 3> BUILDING_TYPES{
     {{"Small", BuildingTypes::Small}, {"Medium", BuildingTypes::Medium}, {"Large", BuildingTypes::Large}}};
-constexpr std::array<std::pair<std::string_view, CityPlan::AreaKind>, 3> AREA_KINDS{
-    {{"Sidewalk", CityPlan::AreaKind::Sidewalk}, {"Asphalt", CityPlan::AreaKind::Asphalt},
-     {"Lawn", CityPlan::AreaKind::Lawn}}};
-constexpr std::array<std::pair<std::string_view, CityPlan::PropKind>, 6> PROP_KINDS{
-    {{"Tree", CityPlan::PropKind::Tree}, {"Pine", CityPlan::PropKind::Pine}, {"Bush", CityPlan::PropKind::Bush},
-     {"Lamp", CityPlan::PropKind::Lamp}, {"Bench", CityPlan::PropKind::Bench},
-     {"Hydrant", CityPlan::PropKind::Hydrant}}};
 
 // [x, z] on the ground.
 Vector3 GroundPoint(const JsonField& field) {
@@ -93,11 +86,11 @@ CityPlan CityPlanReader::Read(const JsonField& doc) {
         return CityPlan::Street{GroundPoint(s["from"]), GroundPoint(s["to"]), s["width"].Positive()};
     });
     plan.areas = ReadList<CityPlan::Area>(doc["areas"], [](const JsonField& a) {
-        return CityPlan::Area{ReadKind(a["kind"], AREA_KINDS, "area kind"), GroundPoint(a["center"]),
+        return CityPlan::Area{ReadKind(a["kind"], CityPlan::AREA_KINDS, "area kind"), GroundPoint(a["center"]),
                               ReadSize(a["size"]), a["rotation"].Number()};
     });
     plan.props = ReadList<CityPlan::Prop>(doc["props"], [](const JsonField& p) {
-        return CityPlan::Prop{ReadKind(p["kind"], PROP_KINDS, "prop kind"), GroundPoint(p["position"]),
+        return CityPlan::Prop{ReadKind(p["kind"], CityPlan::PROP_KINDS, "prop kind"), GroundPoint(p["position"]),
                               p["rotation"].Number(), p["scale"].Positive()};
     });
     plan.buildings = ReadList<CityPlan::Building>(doc["buildings"], ReadBuilding);

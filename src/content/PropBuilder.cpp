@@ -1,5 +1,7 @@
 #include "content/PropBuilder.h"
 
+#include <string>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
@@ -39,15 +41,10 @@ void Shape(GameObject& prop, PrimitiveType primitive, const Vector3& size, const
 
 Vector3 Up(float height) { return {0, height, 0}; }
 
-const char* Name(CityPlan::PropKind kind) {
-    switch (kind) {
-        case CityPlan::PropKind::Tree: return "Tree";
-        case CityPlan::PropKind::Pine: return "Pine";
-        case CityPlan::PropKind::Bush: return "Bush";
-        case CityPlan::PropKind::Lamp: return "Lamp";
-        case CityPlan::PropKind::Bench: return "Bench";
-        case CityPlan::PropKind::Hydrant: return "Hydrant";
-    }
+// Named as the level file names its kind.
+std::string Name(CityPlan::PropKind kind) {
+    for (const auto& [name, k] : CityPlan::PROP_KINDS)
+        if (k == kind) return std::string(name);
     return "Prop";
 }
 

@@ -46,7 +46,7 @@ TEST_P(GameSceneRunTest, RunsSixHundredFrames) {
     EXPECT_TRUE(NavMesh::IsBuilt());
     ASSERT_NE(GameObject::FindWithTag("InterestsPoints"), nullptr);
     EXPECT_GT(GameObject::FindWithTag("InterestsPoints")->transform().childCount(), 0);
-    EXPECT_TRUE(errors.empty()) << errors.front();
+    for (const std::string& e : errors) ADD_FAILURE() << e;
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, GameSceneRunTest, ::testing::Range(0, 8));

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <limits>
+#include <string>
 
 namespace brigade {
 
@@ -12,6 +14,17 @@ namespace {
 template <class T>
 T Harmless(T min, T max) {
     return min > 0 ? min : (max < 0 ? max : T{});
+}
+
+// Why `value` is outside min to max; either bound may be the type's limit,
+// which means there is none.
+template <class T, class V>
+std::string RangeFault(V value, T min, T max) {
+    const bool minGiven = min != std::numeric_limits<T>::lowest(), maxGiven = max != std::numeric_limits<T>::max();
+    if (minGiven && maxGiven) return fmt::format("{} is outside {} to {}", value, min, max);
+    if (minGiven && value < min) return fmt::format("{} is below {}", value, min);
+    if (maxGiven && value > max) return fmt::format("{} is above {}", value, max);
+    return fmt::format("{} is too large", value);
 }
 }  // namespace
 
@@ -64,10 +77,7 @@ float JsonField::Number(float min, float max) const {
     if (!v) return Harmless(min, max);
     double d = v->get<double>();
     if (!std::isfinite(d) || d < min || d > max) {
-        if (max == std::numeric_limits<float>::max())
-            Fail(fmt::format("{} is below {}", d, min));
-        else
-            Fail(fmt::format("{} is outside {} to {}", d, min, max));
+        Fail(RangeFault(d, min, max));
         return Harmless(min, max);
     }
     return static_cast<float>(d);
@@ -88,10 +98,7 @@ int JsonField::Int(int min, int max) const {
     if (!v) return Harmless(min, max);
     long long value = v->get<long long>();
     if (value < min || value > max) {
-        if (max == std::numeric_limits<int>::max())
-            Fail(fmt::format("{} is below {}", value, min));
-        else
-            Fail(fmt::format("{} is outside {} to {}", value, min, max));
+        Fail(RangeFault(value, min, max));
         return Harmless(min, max);
     }
     return static_cast<int>(value);

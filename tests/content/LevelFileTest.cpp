@@ -55,6 +55,8 @@ TEST(LevelFileTest, EachBrokenFieldGivesOneMessageNamingFileFieldAndFault) {
          "buildings[1].buildingType", "unknown building type \"Huge\" (Small, Medium or Large)"},
         {"unknown prop", [](json& c) { c["props"][0]["kind"] = "Fountain"; }, "props[0].kind", "unknown prop kind"},
         {"too many rivals", [](json& c) { c["enemiesCount"] = 13; }, "enemiesCount", "outside 0 to 12"},
+        {"negative count", [](json& c) { c["firesOnStartCount"] = -1; }, "firesOnStartCount", "-1 is below 0"},
+        {"number beyond any size", [](json& c) { c["ground"]["size"] = {1e300, 80}; }, "ground.size[0]", "too large"},
         {"zero height", [](json& c) { c["buildings"][0]["height"] = 0; }, "buildings[0].height", "above 0"},
         {"fire shrinks as it grows", [](json& c) { c["buildings"][0]["maxFireScale"] = 0.5; },
          "buildings[0].maxFireScale", "below minFireScale"},

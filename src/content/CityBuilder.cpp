@@ -5,6 +5,10 @@
 
 #include "content/GroundRect.h"
 #include "content/PropBuilder.h"
+#include "content/Tuning.h"
+#include "fires/BuildingFireController.h"
+#include "fires/CityFirestController.h"
+#include "fires/RescuedMobSpawner.h"
 #include "flow/Finish.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -15,6 +19,7 @@
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
+#include "teams/CollisionController.h"
 #include "world/CityBuilding.h"
 #include "world/CityLevel.h"
 
@@ -110,6 +115,32 @@ Transform& AddSpot(const std::string& name, Transform& parent, const Transform& 
     return t;
 }
 
+// The building's fire, its water detector around the whole building and
+// the people it rescues, all from the authored fields.
+void AddFire(const CityBuilding& building) {
+    GameObject& go = building.gameObject();
+    const float growth = Tuning::instance ? Tuning::instance->building.detectorGrowth : 0.0f;
+    GameObject& detectorObject = Child("WaterDetector", go.transform());
+    AddBox(detectorObject,
+           {building.footprint.x + 2 * growth, building.height + growth, building.footprint.y + 2 * growth},
+           {0, (growth - building.height) / 2, 0})
+        .SetIsTrigger(true);
+    CollisionController& detector = detectorObject.AddComponent<CollisionController>();
+
+    RescuedMobSpawner& spawner = go.AddComponent<RescuedMobSpawner>();
+    spawner.spawnPoint = building.spawnPoint;
+
+    BuildingFireController& fire = go.AddComponent<BuildingFireController>();
+    fire.buildingType = building.buildingType;
+    fire.minFireScale = building.minFireScale;
+    fire.maxFireScale = building.maxFireScale;
+    fire.smokeScaleInc = building.smokeScaleInc;
+    fire.fireOnStart = building.fireOnStart;
+    for (Transform* spot : building.enemyPoints) fire.enemyPoints.emplace_back(spot);
+    fire.rescuedMobSpawner = &spawner;
+    fire.waterpressureDetector = &detector;
+}
+
 void BuildBuildings(const CityPlan& plan, Transform& level) {
     Transform& buildings = Child("Buildings", level).transform();
     for (const CityPlan::Building& b : plan.buildings) {
@@ -133,6 +164,7 @@ void BuildBuildings(const CityPlan& plan, Transform& level) {
         for (const CityPlan::Spot& spot : b.enemyPoints)
             building.enemyPoints.push_back(&AddSpot("EnemyPoint", go.transform(), level, spot));
         building.spawnPoint = &AddSpot("SpawnPoint", go.transform(), level, b.spawnPoint);
+        AddFire(building);
     }
 }
 
@@ -199,6 +231,7 @@ void CityBuilder::Build(const CityPlan& plan, GameObject& root) {
     CityLevel& city = root.AddComponent<CityLevel>();
     city.groundSize = plan.groundSize;
     city.firesOnStartCount = plan.firesOnStartCount;
+    if (CityFirestController::instance) CityFirestController::instance->firesOnStartCount = plan.firesOnStartCount;
     city.enemiesCount = plan.enemiesCount;
     city.playerStart = &AddSpot("PlayerStart", level, level, plan.playerStart);
     BuildNavMesh(plan, root);

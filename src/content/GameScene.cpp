@@ -6,6 +6,7 @@
 #include "content/SceneResourcesContent.h"
 #include "content/Tuning.h"
 #include "feedback/AppEventsManager.h"
+#include "fires/CityFirestController.h"
 #include "flow/GameController.h"
 #include "flow/LevelsController.h"
 #include "flow/LevelsData.h"
@@ -80,6 +81,9 @@ void GameScene::Build() {
     GameScreens screens = GameScreens::Build(levels);
     scene.CreateGameObject("EffectsController").AddComponent<EffectsController>();
     scene.CreateGameObject("EffectsPool").AddComponent<EffectsPool>();
+
+    // Before the level: its buildings sign up for the opening fires as they are enabled.
+    scene.CreateGameObject("CityFirestController").AddComponent<CityFirestController>();
 
     // Last: its creation builds the level, whose components may reach every
     // singleton above from their own creation.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/EffectTemplates.h"
+#include "content/FireTemplates.h"
 #include "content/Tuning.h"
 #include "world/SceneResources.h"
 
@@ -13,6 +14,8 @@ void AuthorSceneResources(SceneResources& resources) {
     resources._drops = EffectTemplates::Drops();
     resources._smile = EffectTemplates::RescueSmile();
     resources._confetti = EffectTemplates::Confetti();
+    resources.fire = FireTemplates::Fire();
+    resources.smoke = FireTemplates::Smoke();
     if (!Tuning::instance) return;
     const Tuning::Colors& colors = Tuning::instance->colors;
     resources.playerColor = Material::Create("Player", colors.player);

@@ -1,0 +1,230 @@
+#include "content/PlayerTemplate.h"
+
+#include <memory>
+
+#include "camera/CameraFolower.h"
+#include "camera/CameraShake.h"
+#include "content/Tuning.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/camera/Camera.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/effects/ParticleSystem.h"
+#include "platform/graphics/CharacterFigure.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "player/PlayerController.h"
+#include "player/PlayerMove.h"
+#include "teams/ActorDataForChainConnect.h"
+#include "teams/CollisionController.h"
+#include "teams/CommandLeader.h"
+#include "teams/WaterColliderController.h"
+#include "ui/CrownController.h"
+#include "ui/MembersCounter.h"
+#include "ui/NameController.h"
+#include "ui/OverheadWidgetsLayout.h"
+#include "ui/RadialBarController.h"
+#include "world/CityLevel.h"
+#include "world/SceneResources.h"
+
+namespace brigade {
+
+namespace {
+
+// Heights on the leader before its figure's scale: the chest, where the jet
+// leaves and the hose attaches, and the top of the head.
+constexpr float CHEST_Y = 1.0f;
+constexpr float HEAD_Y = 1.8f;
+// The jet starts just in front of the chest.
+constexpr float JET_FORWARD = 0.45f;
+constexpr float BODY_RADIUS = 0.4f;
+constexpr float BLINK_LENGTH = 0.4f;
+
+const Tuning::Player& Authored() {
+    static const Tuning::Player fallback{7, 40, 1, 0.5f, 1.2f, 1, {1.2f, 1.2f, 3}};
+    return Tuning::instance ? Tuning::instance->player : fallback;
+}
+
+std::shared_ptr<const AnimatorController> LeaderAnimations() {
+    static const auto controller = [] {
+        AnimatorControllerData data;
+        data.name = "PlayerLeader";
+        data.parameters = {{"isIdle", true}, {"isWalk", false}, {"isRun", false}, {"isFly", false}};
+        AnimatorLayerData layer;
+        layer.name = "Base";
+        layer.states = {{"Idle", {"Idle", 1, true}},
+                        {"Walk", {"Walk", 1, true}},
+                        {"Run", {"Run", 0.6f, true}},
+                        {"Fly", {"Fly", 1, true}}};
+        // Flying wins over everything: once thrown, the leader never lands on its feet again.
+        layer.transitions = {{"", "Fly", {{"isFly", true}}, 0.1f},
+                             {"Idle", "Run", {{"isRun", true}}, 0.1f},
+                             {"Walk", "Run", {{"isRun", true}}, 0.1f},
+                             {"Idle", "Walk", {{"isWalk", true}}, 0.1f},
+                             {"Run", "Idle", {{"isIdle", true}}, 0.15f},
+                             {"Walk", "Idle", {{"isIdle", true}}, 0.15f}};
+        data.layers = {layer};
+        return AnimatorController::Create(data);
+    }();
+    return controller;
+}
+
+// The spray flows; a small team's jet blinks once to say it just changed.
+std::shared_ptr<const AnimatorController> JetAnimations() {
+    static const auto controller = [] {
+        AnimatorControllerData data;
+        data.name = "PlayerWaterJet";
+        AnimatorLayerData layer;
+        layer.name = "Base";
+        layer.states = {{"Flow", {"Flow", 1, true}}, {"Blink", {"Blink", BLINK_LENGTH, false}}};
+        layer.transitions = {{"Blink", "Flow", {}, 0.1f, 1.0f}};
+        data.layers = {layer};
+        return AnimatorController::Create(data);
+    }();
+    return controller;
+}
+
+GameObject& Child(const char* name, GameObject& parent, Vector3 localPosition = {}) {
+    GameObject& go = Scene::Current().CreateGameObject(name, &parent.transform());
+    go.transform().SetLocalPosition(localPosition);
+    return go;
+}
+
+CollisionController& Detector(const char* name, GameObject& root, float radius) {
+    GameObject& go = Child(name, root, {0, CHEST_Y, 0});
+    SphereCollider& sphere = go.AddComponent<SphereCollider>();
+    sphere.SetIsTrigger(true);
+    sphere.SetRadius(radius);
+    CollisionController& relay = go.AddComponent<CollisionController>();
+    relay.collider = &sphere;
+    return relay;
+}
+
+ParticleSystem& Spray(GameObject& go, float reach) {
+    ParticleSystem& spray = go.AddComponent<ParticleSystem>();
+    spray.looping = true;
+    spray.rateOverTime = 60;
+    spray.startLifetime = {0.35f, 0.5f};
+    // Roughly as far as the jet's box reaches at its base size.
+    spray.startSpeed = {reach * 1.6f, reach * 2.2f};
+    spray.startSize = {0.25f, 0.45f};
+    spray.endSizeMultiplier = 2.2f;
+    spray.startColor = Color::FromBytes(170, 220, 255, 200);
+    spray.endColor = Color::FromBytes(210, 240, 255, 0);
+    spray.gravityModifier = 0.6f;
+    spray.shape = {ParticleShapeType::Cone, 9, 0.15f};
+    return spray;
+}
+
+void BuildLeader(GameObject& root) {
+    const Tuning::Player& tuning = Authored();
+    const float scale = tuning.scale;
+
+    Rigidbody& body = root.AddComponent<Rigidbody>();
+    body.SetMass(tuning.mass);
+    body.SetDrag(tuning.drag);
+    // Runs on the ground and never tips over until a hit frees it.
+    body.SetUseGravity(false);
+    body.SetConstraints(RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotationX |
+                        RigidbodyConstraints::FreezeRotationZ);
+    CapsuleCollider& capsule = root.AddComponent<CapsuleCollider>();
+    capsule.SetRadius(BODY_RADIUS * scale);
+    capsule.SetHeight(HEAD_Y * scale);
+    capsule.SetCenter({0, HEAD_Y * scale / 2, 0});
+
+    Animator& animator = root.AddComponent<Animator>();
+    animator.SetController(LeaderAnimations());
+    ActorDataForChainConnect& chainData = root.AddComponent<ActorDataForChainConnect>();
+    CommandLeader& team = root.AddComponent<CommandLeader>();
+    team.maxMemberCount = tuning.maxMemberCount;
+    PlayerMove& move = root.AddComponent<PlayerMove>();
+    move.moveSpeed = tuning.moveSpeed;
+    move._characterBody = &body;
+
+    GameObject& figureObject = Child("Figure", root);
+    figureObject.transform().SetLocalScale(Vector3::one() * scale);
+    CharacterFigure& figure = figureObject.AddComponent<CharacterFigure>();
+    figure.helmet = true;
+    if (SceneResources::instance) figure.material = SceneResources::instance->PlayerColor();
+    chainData.firehoseConnectPoint = &Child("HosePoint", root, {0, CHEST_Y * scale, -BODY_RADIUS * scale}).transform();
+
+    // The pivot keeps the jet's near end at the chest: the volume grows forward only.
+    GameObject& jet = Child("WaterJet", root, {0, CHEST_Y * scale, JET_FORWARD * scale});
+    GameObject& volume = Child("WaterPressure", jet);
+    volume.SetTag("Player");
+    BoxCollider& box = volume.AddComponent<BoxCollider>();
+    box.SetIsTrigger(true);
+    box.SetSize(tuning.waterJetSize);
+    box.SetCenter({0, 0, tuning.waterJetSize.z / 2});
+    WaterColliderController& water = volume.AddComponent<WaterColliderController>();
+    water.collider = &box;
+    GameObject& particles = Child("WaterParticles", jet);
+    Spray(particles, tuning.waterJetSize.z);
+    Animator& jetAnimator = particles.AddComponent<Animator>();
+    jetAnimator.SetController(JetAnimations());
+
+    CollisionController& waterDetector = Detector("WaterDetector", root, tuning.detectorRadius * scale);
+    // Pedestrians' own detectors meet this one and join the team.
+    Detector("LeaderDetector", root, tuning.detectorRadius * scale);
+
+    OverheadWidgetsLayout::Build(root, true, HEAD_Y * scale);
+
+    PlayerController& player = root.AddComponent<PlayerController>();
+    player.actorDataForChainConnect = &chainData;
+    player.moveController = &move;
+    player.leaderController = &team;
+    player.mainRigidbody = &body;
+    player.fireHealthBarController = root.GetComponent<RadialBarController>();
+    player.waterPressureCollider = &water;
+    player.waterPressureColliderTransform = &volume.transform();
+    player.waterPressureParticlesTransform = &particles.transform();
+    player.mainAnimator = &animator;
+    player.waterPressureParticlesAnimator = &jetAnimator;
+    player.nameController = root.GetComponent<NameController>();
+    player.membersCounter = root.GetComponent<MembersCounter>();
+    player.waterpressureDetector = &waterDetector;
+    player.colorRender = &figure;
+    player.crownController = root.GetComponent<CrownController>();
+}
+
+CityLevel* FindLevel() {
+    for (const auto& go : Scene::Current().objects())
+        if (CityLevel* level = go->GetComponent<CityLevel>()) return level;
+    return nullptr;
+}
+
+}  // namespace
+
+ObjectTemplate PlayerTemplate::Leader() { return {"PlayerLeader", &BuildLeader}; }
+
+PlayerController* PlayerTemplate::PlaceInLevel(GameObject& cameraRig) {
+    CityLevel* level = FindLevel();
+    if (!level || !level->playerStart) {
+        Log::Error("The scene holds no level with a player start, so there is no player's leader");
+        return nullptr;
+    }
+    const Transform& start = *level->playerStart;
+    GameObject& leader = Instantiate(Leader(), start.position(), start.rotation());
+    PlayerController* player = leader.GetComponent<PlayerController>();
+
+    cameraRig.transform().SetPosition(start.position());
+    // Created together, after their settings are in: the follower takes the
+    // leader at once when it is created.
+    Scene::Current().BeginBuild();
+    CameraShake& shake = cameraRig.AddComponent<CameraShake>();
+    if (Camera* view = cameraRig.GetComponentInChildren<Camera>()) shake._cameraTransform = &view->transform();
+    if (Tuning::instance) {
+        shake._shakeTime = Tuning::instance->camera.shakeTime;
+        shake._magnitude = Tuning::instance->camera.magnitude;
+    }
+    CameraFolower& follower = cameraRig.AddComponent<CameraFolower>();
+    follower.playerInitOnStart = true;
+    Scene::Current().EndBuild();
+    player->cameraFollower = &follower;
+    return player;
+}
+
+}  // namespace brigade

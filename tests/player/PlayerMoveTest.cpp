@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "flow/GameController.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Rigidbody.h"
+#include "PlayerScene.h"
+
+namespace brigade::test {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+// The stick's ring is 300 pixels wide on the 1080 x 1920 screen, so a drag
+// of 150 pixels from the press point is a full deflection.
+constexpr Vector2 PRESS{540, 600};
+
+class PlayerMoveTest : public PlayerScene {
+protected:
+    PlayerMoveTest() { Frame(); }
+
+    Vector3 Velocity() const { return player->mainRigidbody->velocity(); }
+    Vector3 Facing() const { return player->Transform().forward(); }
+    bool Anim(const char* parameter) const { return player->mainAnimator->GetBool(parameter); }
+    void DragRight() {
+        Frame({InputEvent::Mouse(Kind::Down, PRESS)});
+        Frame({InputEvent::Mouse(Kind::Move, PRESS + Vector2{150, 0})});
+    }
+};
+
+TEST_F(PlayerMoveTest, SteeringRunsAtFullSpeedTheStickWayAndEndsTheTutorial) {
+    ASSERT_TRUE(GameController::instance->GamePaused());
+    Frame({InputEvent::Mouse(Kind::Down, PRESS)});
+    // The first steering frame, even with the stick still centred.
+    EXPECT_FALSE(GameController::instance->GamePaused());
+    EXPECT_EQ(Settings::GetInt(GameController::SHOW_TUTOR_TAG, 1), 0);
+
+    Frame({InputEvent::Mouse(Kind::Move, PRESS + Vector2{30, 0})});  // a small deflection
+    EXPECT_NEAR(Velocity().x, 7, 1e-4f);
+    EXPECT_NEAR(Velocity().z, 0, 1e-4f);
+    EXPECT_TRUE(Anim("isRun"));
+    EXPECT_FALSE(Anim("isIdle"));
+
+    Frame({InputEvent::Mouse(Kind::Move, PRESS + Vector2{0, 150})});  // screen up is world +z
+    Frame();
+    EXPECT_NEAR(Velocity().z, 7, 0.2f);
+    EXPECT_NEAR(Facing().z, 1, 1e-3f);
+}
+
+TEST_F(PlayerMoveTest, ReleaseStopsAtOnceAndKeepsTheFacing) {
+    DragRight();
+    Frame();
+    ASSERT_NEAR(Facing().x, 1, 1e-3f);
+    Frame({InputEvent::Mouse(Kind::Up, PRESS + Vector2{150, 0})});
+    EXPECT_EQ(Velocity(), Vector3::zero());
+    EXPECT_TRUE(Anim("isIdle"));
+    EXPECT_FALSE(Anim("isRun"));
+    Frame();
+    Frame();
+    EXPECT_NEAR(Facing().x, 1, 1e-3f);
+}
+
+TEST_F(PlayerMoveTest, CancelledTouchStopsTheLeader) {
+    Frame({InputEvent::Finger(Kind::Down, 1, PRESS)});
+    Frame({InputEvent::Finger(Kind::Move, 1, PRESS + Vector2{-150, 0})});
+    ASSERT_NEAR(Velocity().x, -7, 1e-4f);
+    Frame({InputEvent::Finger(Kind::Cancel, 1, PRESS)});
+    EXPECT_EQ(Velocity(), Vector3::zero());
+    EXPECT_TRUE(Anim("isIdle"));
+}
+
+TEST_F(PlayerMoveTest, CentredStickWhileHeldStandsStillAndKeepsTheFacing) {
+    DragRight();
+    Frame({InputEvent::Mouse(Kind::Up, PRESS + Vector2{150, 0})});
+    Frame({InputEvent::Mouse(Kind::Down, PRESS)});
+    Frame();
+    EXPECT_EQ(Velocity(), Vector3::zero());
+    EXPECT_EQ(player->moveController->Direction(), Vector3::zero());
+    EXPECT_NEAR(Facing().x, 1, 1e-3f);
+}
+
+TEST_F(PlayerMoveTest, NothingMovesOrTurnsTheLeaderAfterDisableMove) {
+    const Vector3 facing = Facing();
+    player->moveController->DisableMove();
+    DragRight();
+    Frame();
+    EXPECT_LT(Velocity().magnitude(), 1e-3f);
+    EXPECT_LT((Facing() - facing).magnitude(), 1e-3f);
+    EXPECT_TRUE(GameController::instance->GamePaused());
+}
+
+}  // namespace
+}  // namespace brigade::test

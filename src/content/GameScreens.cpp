@@ -15,6 +15,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/ButtonMulticlickLocker.h"
+#include "ui/LeaderboardController.h"
+#include "ui/LeaderboardLayout.h"
 #include "ui/Menu.h"
 #include "ui/MenuController.h"
 #include "ui/UIController.h"
@@ -30,6 +32,10 @@ const Color WHITE = Color::white();
 const Color INK = Color::FromBytes(34, 38, 52);
 const Color SHADE = Color::FromBytes(20, 24, 36, 150);
 const Color CARD = Color::FromBytes(246, 246, 250, 240);
+// The menus' panel is dark like the finish board's rows laid on it.
+const Color PANEL = Color::FromBytes(30, 36, 54, 245);
+const Color TITLE_GOLD = Color::FromBytes(255, 214, 90);
+const Color TITLE_RED = Color::FromBytes(255, 120, 90);
 const Color WARNING_YELLOW = Color::FromBytes(240, 228, 66);
 const Color WARNING_RED = Color::FromBytes(255, 96, 64);
 const Color RESCUE_ORANGE = Color::FromBytes(230, 159, 0);
@@ -47,34 +53,34 @@ Animator& Animated(GameObject& go, std::shared_ptr<const AnimatorController> con
 // A counter in the top-right corner: an icon and the number, whose own
 // rect is the block that bumps.
 Text& Counter(const char* name, Transform& hud, float top, const char* icon) {
-    Image& back = Picture(name, hud, {TOP_RIGHT, {-36, top}, {250, 110}}, "Pill", SHADE);
+    Image& back = Picture(name, hud, {TOP_RIGHT, {-30, top}, {250, 110}}, "Pill", SHADE);
     Picture(std::string(name) + "Icon", back.transform(), {LEFT_MIDDLE, {14, 0}, {86, 86}}, icon, WHITE);
     return Label(std::string(name) + "Number", back.transform(), {RIGHT_MIDDLE, {-16, 0}, {130, 100}}, "0", 76, WHITE);
 }
 
 void BuildClock(UIController& hud) {
     Transform& root = hud.transform();
-    Image& clock = Picture("Clock", root, {TOP_CENTRE, {0, -40}, {360, 150}}, "Pill", SHADE);
-    hud.timerText = &Label("TimerText", clock.transform(), {CENTRE, {0, 0}, {360, 150}}, "0:00", 112, WHITE);
+    Image& clock = Picture("Clock", root, {TOP_CENTRE, {0, -30}, {340, 140}}, "Pill", SHADE);
+    hud.timerText = &Label("TimerText", clock.transform(), {CENTRE, {0, 0}, {340, 140}}, "0:00", 104, WHITE);
 
-    Text& ten = Label("TenSecondsLeft", root, {TOP_CENTRE, {0, -210}, {760, 90}}, "10 seconds left!", 64, WARNING_YELLOW);
+    Text& ten = Label("TenSecondsLeft", root, {TOP_CENTRE, {0, -730}, {760, 90}}, "10 seconds left!", 64, WARNING_YELLOW);
     hud.tenSecondsLeftAnimController = &Animated(ten.gameObject(), ScreenAnimations::PassingWarning());
-    Text& five = Label("FiveSecondsLeft", root, {TOP_CENTRE, {0, -200}, {600, 190}}, "Hurry!", 160, WARNING_RED);
+    Text& five = Label("FiveSecondsLeft", root, {TOP_CENTRE, {0, -720}, {600, 190}}, "Hurry!", 160, WARNING_RED);
     hud.fiveSecondsLeftAnimController = &Animated(five.gameObject(), ScreenAnimations::BeatingWarning());
     hud.fiveSecondsLeftText = &five;
 }
 
 void BuildCounters(UIController& hud) {
-    hud.killsText = &Counter("Kills", hud.transform(), -40, "Skull");
+    hud.killsText = &Counter("Kills", hud.transform(), -30, "Skull");
     hud.killsBlockTransform = &hud.killsText->transform();
-    hud.fireCompleteText = &Counter("Fires", hud.transform(), -166, "Flame");
+    hud.fireCompleteText = &Counter("Fires", hud.transform(), -156, "Flame");
     hud.fireCompleteBlockTransform = &hud.fireCompleteText->transform();
 }
 
 // Two variants on one card: "<name> defeated!" and "<n> people rescued!",
 // the value large on the first line.
 void BuildInfoBanner(UIController& hud) {
-    Image& banner = Picture("InfoBanner", hud.transform(), {TOP_CENTRE, {0, -330}, {900, 200}}, "Banner", CARD);
+    Image& banner = Picture("InfoBanner", hud.transform(), {TOP_CENTRE, {0, -500}, {900, 200}}, "Banner", CARD);
     hud.infoBannerAnimController = &Animated(banner.gameObject(), ScreenAnimations::Banner());
     Transform& card = banner.transform();
 
@@ -101,6 +107,10 @@ void BuildTutorialPanel(UIController& hud) {
     Label("TutorialText", panel.transform(), {BOTTOM_CENTRE, {0, 20}, {820, 110}}, "Drag to run", 84, WHITE);
 }
 
+// Bands from the top: the clock in the centre with the counters at its
+// right, the live board at the left under them, the info banner, the
+// countdown warnings just above the leader in the middle of the view, and
+// the tutorial at the bottom.
 UIController& BuildHud(Transform& canvas) {
     UIController& hud = Fill("HUD", canvas).AddComponent<UIController>();
     BuildClock(hud);
@@ -145,7 +155,7 @@ MenuShell BuildMenuShell(const char* name, MenuTypes type, Transform& menus, con
     Menu& menu = root.AddComponent<Menu>();
     menu.menuType = type;
     Picture("Dim", root.transform(), {CENTRE, {0, 0}, {4000, 4000}}, "", Color::FromBytes(0, 0, 0, 150));
-    Image& panel = Picture("Panel", root.transform(), {CENTRE, {0, 40}, {920, 1300}}, "Panel", CARD);
+    Image& panel = Picture("Panel", root.transform(), {CENTRE, {0, 40}, {920, 1300}}, "Panel", PANEL);
     Label("Title", panel.transform(), {TOP_CENTRE, {0, -50}, {860, 130}}, title, 92, titleColor);
     GameObject& area = Area("FinishBoardArea", panel.transform(), {TOP_CENTRE, {0, -200}, {860, 720}});
     return {&menu, &panel.transform(), &area.transform()};
@@ -161,11 +171,13 @@ GameScreens GameScreens::Build(LevelsController& levels) {
     Transform& canvas = canvasObject.transform();
 
     screens.hud = &BuildHud(canvas);
+    // The live board takes the top-left corner under the clock's band.
+    LeaderboardLayout::BuildLive(canvas).GetComponent<RectTransform>()->anchoredPosition = {24, -190};
     BuildJoystick(canvas);
 
     GameObject& menusObject = Fill("Menus", canvas);
     MenuShell levelEnd = BuildMenuShell("LevelEnd", MenuTypes::LevelEnd, menusObject.transform(), "Level complete!",
-                                        NEXT_GREEN);
+                                        TITLE_GOLD);
     Button& next = MenuButton("NextButton", *levelEnd.panel, {BOTTOM_CENTRE, {0, 60}, {600, 150}}, "Next", NEXT_GREEN);
     next.onClick.AddListener(&levels, &LevelsController::LoadNextLevel);
     // One press only: a second one in the same frame would skip a level.
@@ -173,10 +185,15 @@ GameScreens GameScreens::Build(LevelsController& levels) {
     screens.openChestsButton =
         &MenuButton("OpenChestsButton", *levelEnd.panel, {BOTTOM_CENTRE, {0, 232}, {520, 130}}, "Open chests", CHEST_GOLD);
 
-    MenuShell gameOver = BuildMenuShell("GameOver", MenuTypes::GameOver, menusObject.transform(), "Game over", RETRY_ORANGE);
+    MenuShell gameOver = BuildMenuShell("GameOver", MenuTypes::GameOver, menusObject.transform(), "Game over", TITLE_RED);
     Button& retry = MenuButton("RetryButton", *gameOver.panel, {BOTTOM_CENTRE, {0, 60}, {600, 150}}, "Retry", RETRY_ORANGE);
     retry.onClick.AddListener(&levels, &LevelsController::RestartLevel);
     retry.gameObject().AddComponent<ButtonMulticlickLocker>();
+
+    // One table for the level: the board of the menu most often reached.
+    // Its controller sits on the menus' root, active from the level's start,
+    // to collect the teams' results while the menus are hidden.
+    LeaderboardLayout::BuildFinish(menusObject, *levelEnd.boardArea);
 
     // Created after its menus, as the controller registers them when it is created.
     screens.menus = &menusObject.AddComponent<MenuController>();

@@ -10,15 +10,16 @@ class Transform;
 class UIController;
 
 // The screens of the game scene on one overlay canvas laid out at the
-// 1080 x 1920 reference, drawn in this order: the HUD, the floating stick
-// (under the object tagged "Joystick", catching touches anywhere) and the
-// LevelEnd and GameOver menus over both.
+// 1080 x 1920 reference, drawn in this order: the HUD with the live board,
+// the floating stick (under the object tagged "Joystick", catching touches
+// anywhere) and the LevelEnd and GameOver menus over both. The finish
+// board's rows fill the LevelEnd menu's board area.
 struct GameScreens {
     Canvas* canvas = nullptr;
     UIController* hud = nullptr;
     MenuController* menus = nullptr;
-    // Empty rects inside the menus' panels, named "FinishBoardArea", where
-    // the finish board goes.
+    // Rects inside the menus' panels, both named "FinishBoardArea", for the
+    // finish board.
     Transform* levelEndBoardArea = nullptr;
     Transform* gameOverBoardArea = nullptr;
     // In the LevelEnd menu, "OpenChestsButton": opens the chest panel.

@@ -6,6 +6,7 @@
 #include "flow/GameData.h"
 #include "flow/LevelsController.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/storage/Settings.h"
 #include "ui/EffectsController.h"
 #include "ui/MenuController.h"
@@ -56,12 +57,17 @@ Routine GameController::TimerRoutine() {
     }
     const int levelTime = (*settings)->levelTime;
     if (uiController) uiController->ShowTime(levelTime - _currentTime);
+    // Each second ends on the countdown's own beat, counted from its start
+    // rather than from the frame that ended the second before, so that the
+    // part of a frame every wait overshoots never adds up into a slow clock.
+    double beat = Time::timeAsDouble();
     for (;;) {
         if (_currentTime >= levelTime) {
             LevelEnd();
             co_return;
         }
-        co_await WaitForSeconds(1.0f);
+        beat += 1.0;
+        co_await WaitForSeconds(static_cast<float>(beat - Time::timeAsDouble()));
         // A second that ends while the tutorial holds the game is not counted.
         if (!_gamePaused) {
             ++_currentTime;

@@ -7,11 +7,11 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
+#include "ui/UIController.h"
 
 namespace brigade {
 
 class HapticsController;
-class UIController;
 
 // Runs one level from start to end: resets the level counters, has the
 // level template built, holds the game for the tutorial on the first run,

@@ -46,23 +46,26 @@ void UIController::ShowTime(int value) {
 }
 
 void UIController::ShowKills(int value) {
-    if (killsBlockTransform && killsText) BumpCounter(*killsBlockTransform, *killsText, _killsBlockTween, value);
+    if (killsBlockTransform && killsText) BumpCounter(*killsBlockTransform, *killsText, _killsBlockBump, value);
 }
 
 void UIController::ShowFireComplete(int value) {
     if (fireCompleteBlockTransform && fireCompleteText)
-        BumpCounter(*fireCompleteBlockTransform, *fireCompleteText, _fireCompleteClockTween, value);
+        BumpCounter(*fireCompleteBlockTransform, *fireCompleteText, _fireCompleteClockBump, value);
 }
 
-void UIController::BumpCounter(Transform& block, Text& text, Tween& lastTween, int value) {
+void UIController::BumpCounter(Transform& block, Text& text, CounterBump& bump, int value) {
     // A bump still under way is finished at once, so its number is written
     // before the next one starts.
-    if (lastTween.IsActive()) lastTween.Complete();
+    if (bump.tween.IsActive()) bump.tween.Complete();
+    bump.block = &block;
+    bump.text = &text;
+    bump.value = value;
     Tween::Fade(text, 0.0f, BUMP_FADE_OUT_SECONDS).SetEase(Ease::Linear);
-    lastTween = Tween::Scale(block, BUMP_SCALE, BUMP_GROW_SECONDS).OnComplete([&block, &text, &lastTween, value] {
-        text.SetText(fmt::format("{0}", value));
-        lastTween = Tween::Scale(block, 1.0f, BUMP_SHRINK_SECONDS);
-        Tween::Fade(text, 1.0f, BUMP_FADE_IN_SECONDS).SetEase(Ease::Linear);
+    bump.tween = Tween::Scale(block, BUMP_SCALE, BUMP_GROW_SECONDS).OnComplete([&bump] {
+        bump.text->SetText(fmt::format("{0}", bump.value));
+        bump.tween = Tween::Scale(*bump.block, 1.0f, BUMP_SHRINK_SECONDS);
+        Tween::Fade(*bump.text, 1.0f, BUMP_FADE_IN_SECONDS).SetEase(Ease::Linear);
     });
 }
 

@@ -52,14 +52,23 @@ public:
     void OnStart() override;
 
 private:
-    // The counter bump: the number fades out while its block grows, changes
-    // at full size, and fades back in as the block shrinks.
-    void BumpCounter(Transform& block, Text& text, Tween& lastTween, int value);
+    // One counter's bump: the latest tween on its block and what it shows
+    // next. The completion reaches it through one pointer, which keeps the
+    // callback within std::function's own buffer: no allocation per bump.
+    struct CounterBump {
+        Transform* block = nullptr;
+        Text* text = nullptr;
+        Tween tween;
+        int value = 0;
+    };
+    // The number fades out while its block grows, changes at full size, and
+    // fades back in as the block shrinks.
+    void BumpCounter(Transform& block, Text& text, CounterBump& bump, int value);
     // The banner shows one variant at a time; a request while it shows is dropped.
     bool OpenInfoBanner(GameObject* shownBlock, GameObject* hiddenBlock);
 
-    Tween _killsBlockTween;
-    Tween _fireCompleteClockTween;
+    CounterBump _killsBlockBump;
+    CounterBump _fireCompleteClockBump;
     bool _tenLeftIsShow = false;
     bool _fiveLeftIsShow = false;
     bool _infoBannerShow = false;

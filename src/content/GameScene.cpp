@@ -3,6 +3,7 @@
 #include "content/GameScreens.h"
 #include "content/LevelSettingsFile.h"
 #include "content/LevelTemplateLoader.h"
+#include "content/PlayerPlacement.h"
 #include "content/SceneResourcesContent.h"
 #include "content/Tuning.h"
 #include "feedback/AppEventsManager.h"
@@ -32,16 +33,17 @@ void EnsureSystem(Engine& engine) {
 
 // The view from behind and above; the camera rig follows the player's
 // leader from this offset.
-void BuildCamera() {
+GameObject& BuildCamera() {
     GameObject& rig = Scene::Current().CreateGameObject("CameraRig");
     GameObject& view = Scene::Current().CreateGameObject("Main Camera", &rig.transform());
     view.SetTag(Camera::MAIN_CAMERA_TAG);
     Camera& camera = view.AddComponent<Camera>();
-    if (!Tuning::instance) return;
+    if (!Tuning::instance) return rig;
     const Tuning::Camera& tuning = Tuning::instance->camera;
     camera.SetFieldOfView(tuning.fieldOfView);
     view.transform().SetLocalPosition(tuning.offset);
     view.transform().SetLocalEulerAngles({tuning.pitch, 0, 0});
+    return rig;
 }
 }  // namespace
 
@@ -75,7 +77,7 @@ void GameScene::Build() {
     // from its creation on.
     AuthorSceneResources(scene.CreateGameObject("SceneResources").AddComponent<SceneResources>());
     // Before the effects pool, which takes the main camera when it is created.
-    BuildCamera();
+    GameObject& cameraRig = BuildCamera();
     scene.CreateGameObject("AppEventsManager").AddComponent<AppEventsManager>();
 
     GameScreens screens = GameScreens::Build(levels);
@@ -89,6 +91,7 @@ void GameScene::Build() {
     // singleton above from their own creation.
     GameController& game = scene.CreateGameObject("GameController").AddComponent<GameController>();
     game.uiController = screens.hud;
+    scene.CreateGameObject("PlayerPlacement").AddComponent<PlayerPlacement>().cameraRig = &cameraRig;
 }
 
 }  // namespace brigade

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "content/CrownTemplate.h"
 #include "content/EffectTemplates.h"
 #include "content/FireTemplates.h"
 #include "content/Tuning.h"
@@ -14,6 +15,7 @@ void AuthorSceneResources(SceneResources& resources) {
     resources._drops = EffectTemplates::Drops();
     resources._smile = EffectTemplates::RescueSmile();
     resources._confetti = EffectTemplates::Confetti();
+    resources.crown = CrownTemplate::Crown();
     resources.fire = FireTemplates::Fire();
     resources.smoke = FireTemplates::Smoke();
     if (!Tuning::instance) return;

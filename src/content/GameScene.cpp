@@ -16,11 +16,13 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
+#include "platform/navigation/NavMesh.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/UiEventSystem.h"
 #include "ui/EffectsController.h"
 #include "ui/EffectsPool.h"
 #include "ui/UIController.h"
+#include "world/MobSpawner.h"
 #include "world/SceneResources.h"
 
 namespace brigade {
@@ -57,6 +59,8 @@ void GameScene::Install(Engine& engine) {
     EnsureSystem<InputSystem>(engine);
     EnsureSystem<UiEventSystem>(engine);
     EnsureSystem<PhysicsWorld>(engine);
+    // Pedestrians wander on the level's navigation mesh.
+    EnsureSystem<NavMesh>(engine);
     EnsureSystem<TweenSystem>(engine);
     engine.SetSceneRecipe(INDEX, &GameScene::Build);
 }
@@ -83,6 +87,8 @@ void GameScene::Build() {
     GameScreens screens = GameScreens::Build(levels);
     scene.CreateGameObject("EffectsController").AddComponent<EffectsController>();
     scene.CreateGameObject("EffectsPool").AddComponent<EffectsPool>();
+    // Takes the main camera when created and fills the level's spawn points before the first frame.
+    scene.CreateGameObject("MobSpawner").AddComponent<MobSpawner>();
 
     // Before the level: its buildings sign up for the opening fires as they are enabled.
     scene.CreateGameObject("CityFirestController").AddComponent<CityFirestController>();

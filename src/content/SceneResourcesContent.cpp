@@ -5,6 +5,7 @@
 #include "content/CrownTemplate.h"
 #include "content/EffectTemplates.h"
 #include "content/FireTemplates.h"
+#include "content/MobTemplate.h"
 #include "content/Tuning.h"
 #include "world/SceneResources.h"
 
@@ -19,6 +20,7 @@ void AuthorSceneResources(SceneResources& resources) {
     resources.fire = FireTemplates::Fire();
     resources.smoke = FireTemplates::Smoke();
     if (!Tuning::instance) return;
+    resources._mob = MobTemplate::Create(Tuning::instance->mob);
     const Tuning::Colors& colors = Tuning::instance->colors;
     resources.playerColor = Material::Create("Player", colors.player);
     resources.freeMobColor = Material::Create("FreeMob", colors.freeMob);

@@ -1,5 +1,7 @@
 #include "content/GameScene.h"
 
+#include "content/EnemySpawnerPlacement.h"
+#include "content/EnemyTemplate.h"
 #include "content/GameScreens.h"
 #include "content/LevelSettingsFile.h"
 #include "content/LevelTemplateLoader.h"
@@ -19,10 +21,12 @@
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/UiEventSystem.h"
+#include "teams/CharactersGameDataPool.h"
 #include "ui/EffectsController.h"
 #include "ui/EffectsPool.h"
 #include "ui/UIController.h"
 #include "world/MobSpawner.h"
+#include "world/NamesAndCountry.h"
 #include "world/SceneResources.h"
 
 namespace brigade {
@@ -80,6 +84,9 @@ void GameScene::Build() {
     // Every component of the level reads templates and colours from here,
     // from its creation on.
     AuthorSceneResources(scene.CreateGameObject("SceneResources").AddComponent<SceneResources>());
+    // Leaders register with the pool and rivals draw names before the first frame.
+    scene.CreateGameObject("CharactersGameDataPool").AddComponent<CharactersGameDataPool>();
+    EnemyTemplate::AuthorNames(scene.CreateGameObject("NamesAndCountry").AddComponent<NamesAndCountry>());
     // Before the effects pool, which takes the main camera when it is created.
     GameObject& cameraRig = BuildCamera();
     scene.CreateGameObject("AppEventsManager").AddComponent<AppEventsManager>();
@@ -98,6 +105,8 @@ void GameScene::Build() {
     GameController& game = scene.CreateGameObject("GameController").AddComponent<GameController>();
     game.uiController = screens.hud;
     scene.CreateGameObject("PlayerPlacement").AddComponent<PlayerPlacement>().cameraRig = &cameraRig;
+    // The rival spawner subscribes to the level end before any captain exists.
+    scene.CreateGameObject("EnemySpawner").AddComponent<EnemySpawnerPlacement>();
 }
 
 }  // namespace brigade

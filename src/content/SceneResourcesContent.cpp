@@ -6,6 +6,7 @@
 #include "content/EffectTemplates.h"
 #include "content/FireTemplates.h"
 #include "content/MobTemplate.h"
+#include "content/EnemyTemplate.h"
 #include "content/Tuning.h"
 #include "world/SceneResources.h"
 
@@ -19,6 +20,7 @@ void AuthorSceneResources(SceneResources& resources) {
     resources.crown = CrownTemplate::Crown();
     resources.fire = FireTemplates::Fire();
     resources.smoke = FireTemplates::Smoke();
+    resources.enemy = EnemyTemplate::Captain();
     if (!Tuning::instance) return;
     resources._mob = MobTemplate::Create(Tuning::instance->mob);
     const Tuning::Colors& colors = Tuning::instance->colors;

@@ -25,13 +25,15 @@ ObjectTemplate Fire() {
     return {"Fire", [](GameObject& root) {
                 root.transform().SetRotation(UPWARDS);
                 // Tongues of flame: born yellow, dying orange-red and small.
-                ParticleSystem& flames = Looping(root, 45, {0.5f, 1.0f});
-                flames.startSpeed = {2.0f, 4.0f};
-                flames.startSize = {1.3f, 2.2f};
-                flames.endSizeMultiplier = 0.3f;
-                flames.startColor = Color::FromBytes(255, 214, 80, 235);
-                flames.endColor = Color::FromBytes(232, 70, 20, 0);
-                flames.shape = {ParticleShapeType::Cone, 12, 2.0f};
+                // They climb several units, so from the camera's slant the fire
+                // stands up off the roof instead of lying on it.
+                ParticleSystem& flames = Looping(root, 55, {0.6f, 1.2f});
+                flames.startSpeed = {3.0f, 6.0f};
+                flames.startSize = {1.4f, 2.4f};
+                flames.endSizeMultiplier = 0.2f;
+                flames.startColor = Color::FromBytes(255, 214, 80, 240);
+                flames.endColor = Color::FromBytes(232, 60, 16, 0);
+                flames.shape = {ParticleShapeType::Cone, 8, 1.6f};
 
                 // The glow of the embers: a few wide, slow, dim blobs on the roof
                 // that read as heat from the camera's height.
@@ -46,8 +48,8 @@ ObjectTemplate Fire() {
 
                 // Sparks that fly higher than the flames.
                 GameObject& sparks = Scene::Current().CreateGameObject("Sparks", &root.transform());
-                ParticleSystem& sparkle = Looping(sparks, 10, {1.0f, 1.6f});
-                sparkle.startSpeed = {3.5f, 5.5f};
+                ParticleSystem& sparkle = Looping(sparks, 12, {1.2f, 1.8f});
+                sparkle.startSpeed = {5.0f, 7.5f};
                 sparkle.startSize = {0.25f, 0.4f};
                 sparkle.endSizeMultiplier = 0.5f;
                 sparkle.startColor = Color::FromBytes(255, 230, 120);

@@ -63,9 +63,9 @@ void BuildClock(UIController& hud) {
     Image& clock = Picture("Clock", root, {TOP_CENTRE, {0, -30}, {340, 140}}, "Pill", SHADE);
     hud.timerText = &Label("TimerText", clock.transform(), {CENTRE, {0, 0}, {340, 140}}, "0:00", 104, WHITE);
 
-    Text& ten = Label("TenSecondsLeft", root, {TOP_CENTRE, {0, -730}, {760, 90}}, "10 seconds left!", 64, WARNING_YELLOW);
+    Text& ten = Label("TenSecondsLeft", root, {TOP_CENTRE, {0, -1150}, {760, 90}}, "10 seconds left!", 64, WARNING_YELLOW);
     hud.tenSecondsLeftAnimController = &Animated(ten.gameObject(), ScreenAnimations::PassingWarning());
-    Text& five = Label("FiveSecondsLeft", root, {TOP_CENTRE, {0, -720}, {600, 190}}, "Hurry!", 160, WARNING_RED);
+    Text& five = Label("FiveSecondsLeft", root, {TOP_CENTRE, {0, -1130}, {600, 190}}, "Hurry!", 160, WARNING_RED);
     hud.fiveSecondsLeftAnimController = &Animated(five.gameObject(), ScreenAnimations::BeatingWarning());
     hud.fiveSecondsLeftText = &five;
 }
@@ -108,9 +108,9 @@ void BuildTutorialPanel(UIController& hud) {
 }
 
 // Bands from the top: the clock in the centre with the counters at its
-// right, the live board at the left under them, the info banner, the
-// countdown warnings just above the leader in the middle of the view, and
-// the tutorial at the bottom.
+// right, the live board at the left under them, the info banner over the
+// way ahead of the leader, who runs in the middle of the view, the
+// countdown warnings behind the leader, and the tutorial at the bottom.
 UIController& BuildHud(Transform& canvas) {
     UIController& hud = Fill("HUD", canvas).AddComponent<UIController>();
     BuildClock(hud);

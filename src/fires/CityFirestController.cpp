@@ -10,6 +10,9 @@ namespace brigade {
 void CityFirestController::OnCreated() { instance = this; }
 
 void CityFirestController::AddStartFireBuilding(BuildingFireController& building) {
+    // A building switched off and on again is still one candidate.
+    if (std::find(_fireBuildingsOnStart.begin(), _fireBuildingsOnStart.end(), &building) != _fireBuildingsOnStart.end())
+        return;
     _fireBuildingsOnStart.emplace_back(building);
 }
 

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "content/CrownTemplate.h"
 #include "content/EnemyTemplate.h"
 #include "content/PlayerTemplate.h"
 #include "content/Tuning.h"
@@ -62,6 +63,7 @@ protected:
         scene.BeginBuild();
         resources = &scene.CreateGameObject("SceneResources").AddComponent<SceneResources>();
         resources->enemy = EnemyTemplate::Captain();
+        resources->crown = CrownTemplate::Crown();
         resources->enemyRandomColors = {Material::Create("Blue", Color(0, 0, 1))};
         scene.CreateGameObject("CharactersGameDataPool").AddComponent<CharactersGameDataPool>();
         EnemyTemplate::AuthorNames(scene.CreateGameObject("NamesAndCountry").AddComponent<NamesAndCountry>());

@@ -11,6 +11,7 @@ namespace brigade {
 
 namespace {
 Scheduler* g_current = nullptr;
+constexpr double DUE_TOLERANCE = 1e-6;
 }
 
 Scheduler::Scheduler() : _previous(g_current) {
@@ -158,7 +159,9 @@ void Scheduler::RunDue() {
     const int frame = Time::frameCount();
     for (std::size_t i = 0; i < _timers.size();) {
         const Timer& t = _timers[i];
-        bool due = (t.unscaled ? unscaledNow : now) >= t.due && frame >= t.notBeforeFrame;
+        // Frame times add up with rounding error (ten 0.02 s frames fall just
+        // short of 0.2 s); a wait that is due within a microsecond is due.
+        bool due = (t.unscaled ? unscaledNow : now) + DUE_TOLERANCE >= t.due && frame >= t.notBeforeFrame;
         if (due) {
             _due.push_back(t);
             _timers[i] = _timers.back();

@@ -114,6 +114,14 @@ TEST_F(TimingTest, WaitForSecondsWakesAtTheFirstFrameAtOrPastItsTime) {
     EXPECT_NEAR(ticker.wakeTimes[1], 0.6f, 1e-5);
 }
 
+TEST_F(TimingTest, AWaitEndingOnAFrameBoundaryIsNotPutOffByRounding) {
+    ticker.Invoke("Tick", 0.2f);
+    ticker.StartRoutine(ticker.WaitTwice(0.1f));
+    Run(10, 0.02f);  // ten steps of 0.02 s add up to a hair under 0.2 s
+    EXPECT_EQ(ticker.calls, 1);
+    EXPECT_EQ(ticker.wakeTimes.size(), 2u);
+}
+
 TEST_F(TimingTest, OneSlowFrameSimulatesAtMostTheCap) {
     int steps = 0;
     struct Stepper : Component {

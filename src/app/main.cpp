@@ -4,6 +4,7 @@
 #include "app/HeadlessRun.h"
 #include "flow/LevelsController.h"
 #include "platform/core/Random.h"
+#include "platform/services/Services.h"
 #include "platform/storage/Settings.h"
 #if BRIGADE_HAS_WINDOW
 #include "app/WindowRun.h"
@@ -16,7 +17,10 @@ int main(int argc, char** argv) {
     CommandLine options;
     if (std::optional<int> exitCode = options.Parse(argc, argv)) return *exitCode;
 
-    Settings::Open(ResolveDataDirectory(options.dataDir));
+    const std::filesystem::path dataDirectory = ResolveDataDirectory(options.dataDir);
+    Settings::Open(dataDirectory);
+    // Desktop stand-ins for the phone's services: analytics go to a local file.
+    Services::UseDesktop(dataDirectory);
     Random::InitState(options.seedGiven ? options.seed : static_cast<std::uint64_t>(std::time(nullptr)));
     if (options.level) {
         LevelsController::SetCurrentLevel(*options.level);

@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/GameScene.h"
+#include "fires/BuildingFireController.h"
+#include "fires/CityFirestController.h"
+#include "flow/Constants.h"
+#include "flow/GameController.h"
+#include "flow/LevelsController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/input/InputSource.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/Screen.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/storage/Settings.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "player/PlayerController.h"
+#include "rivals/EnemyController.h"
+#include "teams/MobController.h"
+#include "ui/FinishLeaderBoardController.h"
+#include "ui/FinishLeaderboardRow.h"
+#include "ui/LeaderboardController.h"
+#include "ui/LeaderboardRow.h"
+#include "ui/Menu.h"
+#include "ui/MenuController.h"
+#include "world/CityBuilding.h"
+
+namespace brigade::test {
+namespace {
+
+template <class T>
+std::vector<T*> Live(Scene& scene) {
+    std::vector<T*> out;
+    for (Component* c : scene.components())
+        if (auto* t = dynamic_cast<T*>(c); t && !t->gameObject().IsDestroyed()) out.push_back(t);
+    return out;
+}
+
+// A finger on the floating stick that plays the way a player would: first
+// after the nearest pedestrian, then to the nearest burning building and
+// into its wall until the fire is out. The way is planned on the level's
+// navigation mesh by a guide agent that never walks itself.
+class Pilot : public InputSource {
+public:
+    // Seconds spent collecting a team before going for fires.
+    static constexpr float RECRUIT_TIME = 25;
+
+    void Poll(std::vector<InputEvent>& out) override {
+        const PlayerController* player = PlayerController::instance.get();
+        if (!player || !_guide) return;
+        const Vector3 here = player->Transform().position();
+        const Vector2 anchor{Screen::width() * 0.5f, Screen::height() * 0.3f};
+        if (!_pressed) {
+            out.push_back(InputEvent::Mouse(InputEvent::Kind::Down, anchor));
+            _pressed = true;
+        }
+        Vector3 way = Heading(here);
+        way.y = 0;
+        if (way.sqrMagnitude() > 1e-6f) {
+            way = way.normalized();
+            out.push_back(InputEvent::Mouse(InputEvent::Kind::Move, anchor + Vector2{way.x, way.z} * 150.0f));
+        }
+    }
+
+    void SetGuide(NavMeshAgent& guide) { _guide = &guide; }
+
+private:
+    Vector3 Heading(const Vector3& here) {
+        Vector3 goal;
+        if (Time::time() < RECRUIT_TIME) {
+            if (!NearestPedestrian(here, goal)) return {};
+        } else {
+            BuildingFireController* fire = NearestFire(here);
+            if (!fire) return {};
+            const CityBuilding* building = fire->GetComponent<CityBuilding>();
+            const Transform& b = fire->transform();
+            const float half = building ? building->footprint.y / 2 : 0;
+            goal = b.position() + b.forward() * (half + 1.0f);
+            goal.y = here.y;
+            // At its wall: lean in and let the jet do the work.
+            if (Vector3::Distance(here, goal) < 1.5f) return b.position() - here;
+        }
+        return Route(here, goal);
+    }
+
+    // Towards the next corner of the planned way; planned afresh from where
+    // the leader stands for the next frame.
+    Vector3 Route(const Vector3& here, const Vector3& goal) {
+        Vector3 next = goal;
+        const auto corners = _guide->pathCorners();
+        if (corners.size() > 1 && Vector3::Distance(corners.back(), goal) < 2.0f) next = corners[1];
+        _guide->transform().SetPosition(here);
+        _guide->SetDestination(goal);
+        return next - here;
+    }
+
+    static bool NearestPedestrian(const Vector3& here, Vector3& at) {
+        float best = 1e9f;
+        for (MobController* mob : Live<MobController>(Scene::Current())) {
+            if (mob->MobType() != MobTypes::Pedepedestrian || !mob->gameObject().activeInHierarchy()) continue;
+            const float d = Vector3::Distance(here, mob->transform().position());
+            if (d < best) best = d, at = mob->transform().position();
+        }
+        return best < 1e9f;
+    }
+
+    // Keeps to one fire until it is out, so the way does not flicker between two.
+    BuildingFireController* NearestFire(const Vector3& here) {
+        if (_fire && _fire->FireEnable()) return _fire.get();
+        _fire = nullptr;
+        float best = 1e9f;
+        if (!CityFirestController::instance) return nullptr;
+        for (BuildingFireController* b : CityFirestController::instance->BuildingsOnFire()) {
+            const float d = Vector3::Distance(here, b->transform().position());
+            if (d < best) best = d, _fire = b;
+        }
+        return _fire.get();
+    }
+
+    NavMeshAgent* _guide = nullptr;
+    Ref<BuildingFireController> _fire;
+    bool _pressed = false;
+};
+
+// What the run showed, gathered frame by frame through public state.
+struct Seen {
+    int mostFollowers = 0;
+    int playerFires = 0;
+    std::map<std::string, int> rivalFires;
+    std::set<std::string> roamingRivals;
+    std::map<std::string, std::set<std::string>> rivalScoresOnBoard;
+    std::set<std::string> knockedOut;
+
+    void Look(Scene& scene) {
+        if (const PlayerController* player = PlayerController::instance.get()) {
+            mostFollowers = std::max(mostFollowers, player->MembersCount());
+            playerFires = player->FiresComplete();
+        }
+        for (EnemyController* rival : Live<EnemyController>(scene)) {
+            rivalFires[rival->Name()] = rival->FiresComplete();
+            if (rival->MobState() == MobStatesType::Run && rival->InRadius()) roamingRivals.insert(rival->Name());
+            if (rival->MobState() == MobStatesType::WaterPushed) knockedOut.insert(rival->Name());
+        }
+        if (const LeaderboardController* board = LeaderboardController::instance.get())
+            for (const LeaderboardRow* row : {board->row1, board->row2, board->row3})
+                if (row && !row->Name().empty() && row->Name() != Constants::PLAYER_NAME)
+                    rivalScoresOnBoard[row->Name()].insert(row->scoreText->text());
+    }
+
+    int RivalFires() const {
+        int n = 0;
+        for (const auto& [name, fires] : rivalFires) n += fires;
+        return n;
+    }
+
+    bool ScoresMoved() const {
+        for (const auto& [name, scores] : rivalScoresOnBoard)
+            if (scores.size() > 1) return true;
+        return false;
+    }
+};
+
+class WholeGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Settings::UseMemory();
+        Random::InitState(2024);
+        LevelsController::SetCurrentLevel(0);
+        Log::SetSink([this](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Error) errors.emplace_back(line);
+        });
+    }
+    void TearDown() override { Log::SetSink({}); }
+    std::vector<std::string> errors;
+};
+
+// City 0 from the first frame to the level-end menu, the player's leader
+// steered by a scripted finger on the stick.
+TEST_F(WholeGameTest, ALevelOfCityZeroPlaysToItsEnd) {
+    Engine engine;
+    auto pilot = std::make_unique<Pilot>();
+    Pilot& finger = *pilot;
+    engine.AddSystem(std::make_unique<InputSystem>(std::move(pilot)));
+    engine.AddSystem(std::make_unique<PhysicsWorld>());
+    engine.AddSystem(std::make_unique<NavMesh>());
+    GameScene::Install(engine);
+    engine.LoadSceneNow(GameScene::INDEX);
+    ASSERT_TRUE(LevelsController::Instance && LevelsController::Instance->CurrentLevelSettings());
+    ASSERT_TRUE(PlayerController::instance);
+    const int levelTime = LevelsController::Instance->CurrentLevelSettings()->levelTime;
+
+    GameObject& guide = engine.scene().CreateGameObject("PilotGuide");
+    guide.transform().SetPosition(PlayerController::instance->Transform().position());
+    NavMeshAgent& agent = guide.AddComponent<NavMeshAgent>();
+    agent.SetSpeed(0);
+    finger.SetGuide(agent);
+
+    Seen seen;
+    const float step = Time::fixedDeltaTime();
+    const int frames = static_cast<int>((static_cast<float>(levelTime) + 3.0f) / step);
+    const Menu* menu = nullptr;
+    for (int frame = 0; frame < frames && !menu; ++frame) {
+        engine.Frame(step);
+        seen.Look(engine.scene());
+        if (MenuController::instance && MenuController::instance->currentMenu) menu = MenuController::instance->currentMenu.get();
+    }
+
+    EXPECT_GT(seen.mostFollowers, 0) << "pedestrians joined the player's chain";
+    EXPECT_FALSE(seen.roamingRivals.empty()) << "rivals walked near the player";
+    EXPECT_TRUE(seen.ScoresMoved()) << "a rival's score changed on the live board";
+    EXPECT_GT(seen.playerFires, 0) << "the player's jet put a fire out";
+    EXPECT_GT(seen.RivalFires(), 0) << "a rival fought a fire near the player and put it out";
+
+    ASSERT_NE(menu, nullptr) << "no menu by " << Time::time() << " s";
+    EXPECT_EQ(menu->menuType, MenuTypes::LevelEnd);
+    EXPECT_GE(Time::time(), static_cast<float>(levelTime));
+    ASSERT_TRUE(FinishLeaderBoardController::instance);
+    std::set<std::string> listed, fallen;
+    for (const FinishLeaderboardRow* row : FinishLeaderBoardController::instance->rows) {
+        if (!row || !row->gameObject().activeInHierarchy() || row->Name().empty()) continue;
+        listed.insert(row->Name());
+        if (row->skull->enabled()) fallen.insert(row->Name());
+    }
+    EXPECT_TRUE(listed.contains(std::string(Constants::PLAYER_NAME)));
+    EXPECT_GE(listed.size(), 2u) << "the player and the rivals";
+    // A bigger team's water knocked somebody out, and the board marks the fallen.
+    ASSERT_FALSE(seen.knockedOut.empty());
+    for (const std::string& name : listed)
+        EXPECT_EQ(fallen.contains(name), seen.knockedOut.contains(name)) << name;
+    // Rivals leave at the level end; the player's leader stays.
+    EXPECT_TRUE(Live<EnemyController>(engine.scene()).empty());
+    EXPECT_TRUE(PlayerController::instance);
+    for (const std::string& e : errors) ADD_FAILURE() << e;
+}
+
+}  // namespace
+}  // namespace brigade::test

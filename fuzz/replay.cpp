@@ -1,0 +1,62 @@
+// Input recordings (the replay files): a damaged file is refused with a
+// message naming it, and one that loads plays back to its end and records
+// again into the same events.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "FuzzCheck.h"
+#include "FuzzFolder.h"
+#include "platform/core/Log.h"
+#include "platform/input/InputRecorder.h"
+#include "platform/input/RecordedInputSource.h"
+
+using namespace brigade;
+
+namespace {
+bool Same(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+bool Same(const InputEvent& a, const InputEvent& b) {
+    return a.kind == b.kind && a.source == b.source && a.id == b.id && Same(a.position.x, b.position.x) &&
+           Same(a.position.y, b.position.y);
+}
+
+std::vector<std::vector<InputEvent>> PlayAll(RecordedInputSource& source) {
+    std::vector<std::vector<InputEvent>> frames;
+    while (!source.finished()) source.Poll(frames.emplace_back());
+    return frames;
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Log::SetThreshold(LogLevel::Error);
+    const std::filesystem::path file = FuzzFolder() / "input.rec", again = FuzzFolder() / "again.rec";
+    WriteFile(file, std::string_view(reinterpret_cast<const char*>(data), size));
+
+    std::string error;
+    std::unique_ptr<RecordedInputSource> source = RecordedInputSource::Load(file, error);
+    FUZZ_CHECK(!source == !error.empty());
+    if (!source) {
+        FUZZ_CHECK(error.rfind(file.string() + ":", 0) == 0);
+        return 0;
+    }
+    const std::vector<std::vector<InputEvent>> played = PlayAll(*source);
+    FUZZ_CHECK(played.size() == source->frameCount());
+
+    std::unique_ptr<InputRecorder> recorder =
+        InputRecorder::Create(again, source->screenWidth(), source->screenHeight(), error);
+    FUZZ_CHECK(recorder);
+    for (const auto& frame : played) recorder->RecordFrame(frame);
+    recorder->Close();
+    std::unique_ptr<RecordedInputSource> reloaded = RecordedInputSource::Load(again, error);
+    FUZZ_CHECK(reloaded);
+    const std::vector<std::vector<InputEvent>> replayed = PlayAll(*reloaded);
+    FUZZ_CHECK(replayed.size() == played.size());
+    for (std::size_t f = 0; f < played.size(); ++f) {
+        FUZZ_CHECK(replayed[f].size() == played[f].size());
+        for (std::size_t i = 0; i < played[f].size(); ++i) FUZZ_CHECK(Same(replayed[f][i], played[f][i]));
+    }
+    return 0;
+}

@@ -46,6 +46,16 @@ std::optional<int> CommandLine::Parse(int argc, char** argv) {
                                    "Show level template N with a free camera: drag to pan, wheel to zoom")
                         ->check(CLI::NonNegativeNumber)
                         ->type_name("N");
+    auto* autopilotOpt = app.add_flag("--autopilot", autopilot, "Let the computer steer the player's leader");
+    auto* recordOpt = app.add_option("--record", record, "Write the run's input, frame by frame, to FILE for --replay")
+                          ->type_name("FILE");
+    app.add_option("--replay", replay,
+                   "Play a --record file back exactly: its seed, level and input (saves are left alone)")
+        ->type_name("FILE")
+        ->excludes(recordOpt)
+        ->excludes(autopilotOpt)
+        ->excludes("--seed")
+        ->excludes("--level");
     std::string size;
     app.add_option("--size", size, "Window size in pixels (default 540x960)")->type_name("WxH");
     app.get_option("--headless")->excludes(shotOpt)->excludes(viewOpt);

@@ -18,6 +18,11 @@ struct CommandLine {
     std::vector<std::string> screenshots;
     std::vector<float> shotTimes;
     std::optional<int> viewLevel;
+    // The autopilot steers the player's leader in place of a person.
+    bool autopilot = false;
+    // Write the run's input to this file, or play one back from it.
+    std::string record;
+    std::string replay;
     int windowWidth = 540;
     int windowHeight = 960;
 

@@ -4,13 +4,17 @@
 
 #include <cmath>
 
+#include "app/Autopilot.h"
 #include "app/CommandLine.h"
 #include "app/GameStart.h"
+#include "app/ReplaySession.h"
+#include "app/StateHash.h"
 #include "flow/GameController.h"
 #include "flow/GameData.h"
 #include "flow/LevelsController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
+#include "platform/input/InputSource.h"
 #include "ui/Menu.h"
 #include "ui/MenuController.h"
 
@@ -18,16 +22,34 @@ namespace brigade {
 
 int RunHeadless(const CommandLine& options) {
     constexpr float FRAME = 1.0f / 60.0f;
+    std::string error;
+    std::optional<ReplaySession> session = ReplaySession::Prepare(options, error);
+    if (!session) {
+        fmt::print(stderr, "{}\n", error);
+        return 1;
+    }
     Engine engine;
     const std::optional<int> levelTime = StartGame(engine);
     if (!levelTime) return 1;
+    std::unique_ptr<InputSource> live;
+    if (options.autopilot) live = std::make_unique<Autopilot>();
+    if (!session->Attach(engine, std::move(live), error)) {
+        fmt::print(stderr, "{}\n", error);
+        return 1;
+    }
 
     // By default long enough for the countdown and the level-end menu after it.
     constexpr float MENU_WAIT = 2.0f;
     int frames = options.frames.value_or(0);
     if (!options.frames)
         frames = static_cast<int>(std::lround(options.seconds.value_or(static_cast<float>(*levelTime) + MENU_WAIT) / FRAME));
-    for (int i = 0; i < frames; ++i) engine.Frame(FRAME);
+    // A replay runs for exactly its recorded frames.
+    for (int i = 0; session->replaying() ? !session->ended() : i < frames; ++i) {
+        const float dt = session->NextFrameTime(FRAME);
+        engine.Frame(dt);
+        session->EndFrame(dt);
+    }
+    const bool written = session->Close();
 
     fmt::print("level {} (template {}), level time {} s; ran {} frames, {:.2f} s of game time, {} objects\n",
                LevelsController::CurrentLevel() + 1, LevelsController::Instance ? LevelsController::Instance->CurrentTemplateNumber() : -1,
@@ -42,7 +64,9 @@ int RunHeadless(const CommandLine& options) {
         result = "waiting for the first steering to end the tutorial";
     fmt::print("result: {}; score {}, kills {}, fires put out {}\n", result, GameData::Score(), GameData::Kills(),
                GameData::PlayerFireCompleteCount());
-    return 0;
+    for (const std::string& row : StateHash::BoardRows(engine.scene())) fmt::print("board: {}\n", row);
+    fmt::print("state hash: {}\n", StateHash::Text(StateHash::Of(engine.scene())));
+    return written ? 0 : 1;
 }
 
 }  // namespace brigade

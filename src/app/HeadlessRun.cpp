@@ -43,12 +43,7 @@ int RunHeadless(const CommandLine& options) {
     int frames = options.frames.value_or(0);
     if (!options.frames)
         frames = static_cast<int>(std::lround(options.seconds.value_or(static_cast<float>(*levelTime) + MENU_WAIT) / FRAME));
-    // A replay runs for exactly its recorded frames.
-    for (int i = 0; session->replaying() ? !session->ended() : i < frames; ++i) {
-        const float dt = session->NextFrameTime(FRAME);
-        engine.Frame(dt);
-        session->EndFrame(dt);
-    }
+    session->PlayFrames(engine, frames, FRAME);
     const bool written = session->Close();
 
     fmt::print("level {} (template {}), level time {} s; ran {} frames, {:.2f} s of game time, {} objects\n",

@@ -98,6 +98,14 @@ void ReplaySession::EndFrame(float deltaTime) {
     if (_recorder) _recorder->EndFrame(deltaTime);
 }
 
+void ReplaySession::PlayFrames(Engine& engine, int frames, float frameTime) {
+    for (int i = 0; replaying() ? !ended() : i < frames; ++i) {
+        const float dt = NextFrameTime(frameTime);
+        engine.Frame(dt);
+        EndFrame(dt);
+    }
+}
+
 bool ReplaySession::Close() { return !_recorder || _recorder->Close(); }
 
 }  // namespace brigade

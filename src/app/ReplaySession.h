@@ -44,6 +44,9 @@ public:
     bool ended() const;
     // After every engine frame.
     void EndFrame(float deltaTime);
+    // Runs the engine `frames` frames of `frameTime` each (a replay: all
+    // of its own frames at their own times), feeding the recording as it goes.
+    void PlayFrames(Engine& engine, int frames, float frameTime);
     // Closes a recording; false when it could not be written in full.
     bool Close();
 

@@ -116,17 +116,22 @@ std::vector<ObjectTemplate> Resources::LoadAll(std::string_view folder) {
     std::vector<ObjectTemplate> templates;
     auto factory = Factories().find(std::string(folder));
     for (const std::string& name : ListNames(folder, ".json")) {
-        fs::path file = Root() / fs::path(std::string(folder)) / (name + ".json");
+        // Through Resolve, so a link that leads out of the folder is refused here too.
+        std::string error;
+        std::optional<fs::path> file = Resolve(std::string(folder) + "/" + name + ".json", &error);
+        if (!file) {
+            Log::Error("{}", error);
+            continue;
+        }
         if (factory == Factories().end()) {
             templates.push_back(ObjectTemplate{name, [](GameObject&) {}});
             continue;
         }
-        std::string error;
-        if (std::optional<ObjectTemplate> t = factory->second(name, file, error)) {
+        if (std::optional<ObjectTemplate> t = factory->second(name, *file, error)) {
             t->name = name;
             templates.push_back(std::move(*t));
         } else {
-            Log::Error("{}: {}", file.string(), error);
+            Log::Error("{}: {}", file->string(), error);
         }
     }
     return templates;

@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/core/GameObject.h"
@@ -358,8 +359,10 @@ void PhysicsWorld::RescaleBody(Rigidbody& b) {
 
 void PhysicsWorld::PhysicsStep(float fixedDeltaTime) {
     PushTransforms();
+    const auto bulletStart = std::chrono::steady_clock::now();
     // Exactly one Bullet step of exactly our step: no substeps, no interpolation.
     _bullet->world.stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);
+    _lastBulletSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - bulletStart).count();
     _bullet->solver.KeepHeadroom();
     PullTransforms();
     CollectContacts();

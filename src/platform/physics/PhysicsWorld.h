@@ -43,6 +43,9 @@ public:
 
     // Trigger contacts now open (enter delivered, no exit yet).
     int triggerContactCount() const { return _contacts.Count(); }
+    // Wall time of Bullet's own step inside the last PhysicsStep, so a
+    // benchmark can tell Bullet's share from our bookkeeping.
+    double lastBulletSeconds() const { return _lastBulletSeconds; }
 
 private:
     friend class Collider;
@@ -76,6 +79,7 @@ private:
     TriggerContacts _contacts;
     std::array<std::uint32_t, kLayerCount> _layerMasks;
     bool _layersChanged = false;
+    double _lastBulletSeconds = 0;
     const Vector3 _gravity{0.0f, -9.81f, 0.0f};
     PhysicsWorld* _previous = nullptr;
 };

@@ -33,6 +33,7 @@ const char* ReplaySession::BuildVersion() { return BRIGADE_VERSION; }
 ReplaySession::ReplaySession() = default;
 ReplaySession::~ReplaySession() = default;
 ReplaySession::ReplaySession(ReplaySession&&) noexcept = default;
+ReplaySession& ReplaySession::operator=(ReplaySession&&) noexcept = default;
 
 std::optional<ReplaySession> ReplaySession::Prepare(const CommandLine& options, std::string& error) {
     ReplaySession session;

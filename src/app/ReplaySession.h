@@ -24,6 +24,7 @@ public:
     ReplaySession();
     ~ReplaySession();
     ReplaySession(ReplaySession&&) noexcept;
+    ReplaySession& operator=(ReplaySession&&) noexcept;
 
     // Before the level is built. With --replay it loads and checks the file
     // and restores the run's seed, saves (in memory: a replay leaves the

@@ -7,10 +7,13 @@
 #include <numeric>
 #include <thread>
 
+#include "app/Autopilot.h"
 #include "app/CommandLine.h"
 #include "app/FreeCamera.h"
 #include "app/GameStart.h"
 #include "app/HeadlessRun.h"
+#include "app/ReplaySession.h"
+#include "app/StateHash.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/camera/Camera.h"
@@ -65,7 +68,7 @@ public:
 private:
     RenderView View() const;
     void OnInput(const InputEvent& e);
-    void ConnectInput();
+    bool ConnectInput();
     bool TakeDueShots();
 
     const CommandLine& _options;
@@ -75,6 +78,7 @@ private:
     FreeCamera _free;
     bool _useFreeCamera = false;
     InputFeed* _feed = nullptr;
+    ReplaySession _session;
     bool _dragging = false;
     Vector2 _last;
     std::vector<std::size_t> _shotOrder;
@@ -112,18 +116,28 @@ void WindowGame::OnInput(const InputEvent& e) {
     _last = e.position;
 }
 
-void WindowGame::ConnectInput() {
-    // The game's input system reads the window; a game set up without one
-    // still gets one, so the window's touches are never lost.
-    InputSystem* input = _engine.GetSystem<InputSystem>();
-    if (!input) input = &_engine.AddSystem(std::make_unique<InputSystem>());
-    auto feed = std::make_unique<InputFeed>();
-    _feed = feed.get();
-    input->SetSource(std::move(feed));
+bool WindowGame::ConnectInput() {
+    // The game's input comes from the window, unless the autopilot steers
+    // or a replay plays; the session records it on the way when asked.
+    std::unique_ptr<InputSource> live;
+    if (_options.autopilot) {
+        live = std::make_unique<Autopilot>();
+    } else if (!_options.viewLevel) {
+        auto feed = std::make_unique<InputFeed>();
+        _feed = feed.get();
+        live = std::move(feed);
+    }
+    std::string error;
+    if (!_session.Attach(_engine, std::move(live), error)) {
+        fmt::print(stderr, "{}\n", error);
+        return false;
+    }
+    if (_session.replaying()) _feed = nullptr;
     _window.SetInputHandler([this](const InputEvent& e) { OnInput(e); });
     _window.SetWheelHandler([this](Vector2, float notches) {
         if (_useFreeCamera) _free.Zoom(notches);
     });
+    return true;
 }
 
 bool WindowGame::TakeDueShots() {
@@ -152,11 +166,20 @@ int WindowGame::Run() {
         _useFreeCamera = true;
         _renderer.SetDrawScreenUi(false);
     }
-    Screen::SetSize(_window.drawableWidth(), _window.drawableHeight());
+    std::string error;
+    std::optional<ReplaySession> session = ReplaySession::Prepare(_options, error);
+    if (!session) {
+        fmt::print(stderr, "{}\n", error);
+        return 1;
+    }
+    _session = std::move(*session);
+    // A replay keeps the screen it was recorded on, so its touches land where they did.
+    const bool ownScreen = !_session.replaying();
+    if (ownScreen) Screen::SetSize(_window.drawableWidth(), _window.drawableHeight());
     if (!StartGame(_engine)) return 1;
     if (Vector3 min, max; DrawnBounds(_engine.scene(), min, max))
         _free.Fit(min, max, static_cast<float>(_window.drawableWidth()) / static_cast<float>(std::max(1, _window.drawableHeight())));
-    ConnectInput();
+    if (!ConnectInput()) return 1;
 
     _shotOrder.resize(_options.screenshots.size());
     std::iota(_shotOrder.begin(), _shotOrder.end(), std::size_t{0});
@@ -171,12 +194,15 @@ int WindowGame::Run() {
     for (int frame = 0;; ++frame) {
         if (_options.frames && frame >= *_options.frames) break;
         if (_options.seconds && Time::unscaledTime() >= *_options.seconds) break;
+        if (_session.ended()) break;
         if (!_window.PollEvents()) break;
-        Screen::SetSize(_window.drawableWidth(), _window.drawableHeight());
+        if (ownScreen) Screen::SetSize(_window.drawableWidth(), _window.drawableHeight());
         const Clock::time_point start = Clock::now();
         const float real = std::chrono::duration<float>(start - last).count();
         last = start;
-        _engine.Frame(shooting ? 1.0f / 60.0f : real);
+        const float dt = _session.NextFrameTime(shooting ? 1.0f / 60.0f : real);
+        _engine.Frame(dt);
+        _session.EndFrame(dt);
 
         if (shooting) {
             if (TakeDueShots()) _window.Present();
@@ -190,6 +216,8 @@ int WindowGame::Run() {
         const Clock::time_point due = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(period));
         if (Clock::now() < due - std::chrono::milliseconds(1)) std::this_thread::sleep_until(due);
     }
+    if (!_session.Close()) _exitCode = 1;
+    fmt::print("state hash: {}\n", StateHash::Text(StateHash::Of(_engine.scene())));
     return _exitCode;
 }
 

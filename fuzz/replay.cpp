@@ -1,6 +1,6 @@
-// Input recordings (the replay files): a damaged file is refused with a
-// message naming it, and one that loads plays back to its end and records
-// again into the same events.
+// Replay files and the input recordings they grew from: a damaged file is
+// refused with a message naming it, and one that loads is written out again
+// into the same run.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +9,7 @@
 
 #include "FuzzCheck.h"
 #include "FuzzFolder.h"
+#include "app/ReplayFile.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/RecordedInputSource.h"
@@ -23,6 +24,33 @@ bool Same(const InputEvent& a, const InputEvent& b) {
            Same(a.position.y, b.position.y);
 }
 
+bool Same(const ReplayFrame& a, const ReplayFrame& b) {
+    if (!Same(a.deltaTime, b.deltaTime) || a.events.size() != b.events.size()) return false;
+    for (std::size_t i = 0; i < a.events.size(); ++i)
+        if (!Same(a.events[i], b.events[i])) return false;
+    return true;
+}
+
+void CheckReplayFile(const std::filesystem::path& file) {
+    std::string error;
+    std::optional<ReplayFile> replay = ReplayFile::Load(file, error);
+    FUZZ_CHECK(!replay == !error.empty());
+    if (!replay) {
+        FUZZ_CHECK(error.rfind(file.string() + ":", 0) == 0);
+        return;
+    }
+    std::string text = ReplayFile::HeaderText(replay->header);
+    for (const ReplayFrame& frame : replay->frames) text += ReplayFile::FrameText(frame);
+    text += ReplayFile::EndText(replay->frames.size());
+    const std::filesystem::path again = FuzzFolder() / "again.replay";
+    WriteFile(again, text);
+    std::optional<ReplayFile> reloaded = ReplayFile::Load(again, error);
+    FUZZ_CHECK(reloaded);
+    FUZZ_CHECK(reloaded->header == replay->header);
+    FUZZ_CHECK(reloaded->frames.size() == replay->frames.size());
+    for (std::size_t f = 0; f < replay->frames.size(); ++f) FUZZ_CHECK(Same(reloaded->frames[f], replay->frames[f]));
+}
+
 std::vector<std::vector<InputEvent>> PlayAll(RecordedInputSource& source) {
     std::vector<std::vector<InputEvent>> frames;
     while (!source.finished()) source.Poll(frames.emplace_back());
@@ -34,6 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Log::SetThreshold(LogLevel::Error);
     const std::filesystem::path file = FuzzFolder() / "input.rec", again = FuzzFolder() / "again.rec";
     WriteFile(file, std::string_view(reinterpret_cast<const char*>(data), size));
+    CheckReplayFile(file);
 
     std::string error;
     std::unique_ptr<RecordedInputSource> source = RecordedInputSource::Load(file, error);

@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "StickPilot.h"
 #include "content/GameScene.h"
-#include "fires/BuildingFireController.h"
-#include "fires/CityFirestController.h"
 #include "flow/Constants.h"
 #include "flow/GameController.h"
 #include "flow/LevelsController.h"
@@ -15,122 +14,23 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
-#include "platform/input/InputSource.h"
 #include "platform/input/InputSystem.h"
-#include "platform/input/Screen.h"
 #include "platform/navigation/NavMesh.h"
-#include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerController.h"
 #include "rivals/EnemyController.h"
-#include "teams/MobController.h"
 #include "ui/FinishLeaderBoardController.h"
 #include "ui/FinishLeaderboardRow.h"
 #include "ui/LeaderboardController.h"
 #include "ui/LeaderboardRow.h"
 #include "ui/Menu.h"
 #include "ui/MenuController.h"
-#include "world/CityBuilding.h"
 
 namespace brigade::test {
 namespace {
-
-template <class T>
-std::vector<T*> Live(Scene& scene) {
-    std::vector<T*> out;
-    for (Component* c : scene.components())
-        if (auto* t = dynamic_cast<T*>(c); t && !t->gameObject().IsDestroyed()) out.push_back(t);
-    return out;
-}
-
-// A finger on the floating stick that plays the way a player would: first
-// after the nearest pedestrian, then to the nearest burning building and
-// into its wall until the fire is out. The way is planned on the level's
-// navigation mesh by a guide agent that never walks itself.
-class Pilot : public InputSource {
-public:
-    // Seconds spent collecting a team before going for fires.
-    static constexpr float RECRUIT_TIME = 25;
-
-    void Poll(std::vector<InputEvent>& out) override {
-        const PlayerController* player = PlayerController::instance.get();
-        if (!player || !_guide) return;
-        const Vector3 here = player->Transform().position();
-        const Vector2 anchor{Screen::width() * 0.5f, Screen::height() * 0.3f};
-        if (!_pressed) {
-            out.push_back(InputEvent::Mouse(InputEvent::Kind::Down, anchor));
-            _pressed = true;
-        }
-        Vector3 way = Heading(here);
-        way.y = 0;
-        if (way.sqrMagnitude() > 1e-6f) {
-            way = way.normalized();
-            out.push_back(InputEvent::Mouse(InputEvent::Kind::Move, anchor + Vector2{way.x, way.z} * 150.0f));
-        }
-    }
-
-    void SetGuide(NavMeshAgent& guide) { _guide = &guide; }
-
-private:
-    Vector3 Heading(const Vector3& here) {
-        Vector3 goal;
-        if (Time::time() < RECRUIT_TIME) {
-            if (!NearestPedestrian(here, goal)) return {};
-        } else {
-            BuildingFireController* fire = NearestFire(here);
-            if (!fire) return {};
-            const CityBuilding* building = fire->GetComponent<CityBuilding>();
-            const Transform& b = fire->transform();
-            const float half = building ? building->footprint.y / 2 : 0;
-            goal = b.position() + b.forward() * (half + 1.0f);
-            goal.y = here.y;
-            // At its wall: lean in and let the jet do the work.
-            if (Vector3::Distance(here, goal) < 1.5f) return b.position() - here;
-        }
-        return Route(here, goal);
-    }
-
-    // Towards the next corner of the planned way; planned afresh from where
-    // the leader stands for the next frame.
-    Vector3 Route(const Vector3& here, const Vector3& goal) {
-        Vector3 next = goal;
-        const auto corners = _guide->pathCorners();
-        if (corners.size() > 1 && Vector3::Distance(corners.back(), goal) < 2.0f) next = corners[1];
-        _guide->transform().SetPosition(here);
-        _guide->SetDestination(goal);
-        return next - here;
-    }
-
-    static bool NearestPedestrian(const Vector3& here, Vector3& at) {
-        float best = 1e9f;
-        for (MobController* mob : Live<MobController>(Scene::Current())) {
-            if (mob->MobType() != MobTypes::Pedepedestrian || !mob->gameObject().activeInHierarchy()) continue;
-            const float d = Vector3::Distance(here, mob->transform().position());
-            if (d < best) best = d, at = mob->transform().position();
-        }
-        return best < 1e9f;
-    }
-
-    // Keeps to one fire until it is out, so the way does not flicker between two.
-    BuildingFireController* NearestFire(const Vector3& here) {
-        if (_fire && _fire->FireEnable()) return _fire.get();
-        _fire = nullptr;
-        float best = 1e9f;
-        if (!CityFirestController::instance) return nullptr;
-        for (BuildingFireController* b : CityFirestController::instance->BuildingsOnFire()) {
-            const float d = Vector3::Distance(here, b->transform().position());
-            if (d < best) best = d, _fire = b;
-        }
-        return _fire.get();
-    }
-
-    NavMeshAgent* _guide = nullptr;
-    Ref<BuildingFireController> _fire;
-    bool _pressed = false;
-};
 
 // What the run showed, gathered frame by frame through public state.
 struct Seen {
@@ -188,8 +88,8 @@ protected:
 // steered by a scripted finger on the stick.
 TEST_F(WholeGameTest, ALevelOfCityZeroPlaysToItsEnd) {
     Engine engine;
-    auto pilot = std::make_unique<Pilot>();
-    Pilot& finger = *pilot;
+    auto pilot = std::make_unique<StickPilot>();
+    StickPilot& finger = *pilot;
     engine.AddSystem(std::make_unique<InputSystem>(std::move(pilot)));
     engine.AddSystem(std::make_unique<PhysicsWorld>());
     engine.AddSystem(std::make_unique<NavMesh>());
@@ -199,11 +99,7 @@ TEST_F(WholeGameTest, ALevelOfCityZeroPlaysToItsEnd) {
     ASSERT_TRUE(PlayerController::instance);
     const int levelTime = LevelsController::Instance->CurrentLevelSettings()->levelTime;
 
-    GameObject& guide = engine.scene().CreateGameObject("PilotGuide");
-    guide.transform().SetPosition(PlayerController::instance->Transform().position());
-    NavMeshAgent& agent = guide.AddComponent<NavMeshAgent>();
-    agent.SetSpeed(0);
-    finger.SetGuide(agent);
+    finger.Board(engine.scene());
 
     Seen seen;
     const float step = Time::fixedDeltaTime();

@@ -383,12 +383,17 @@ void BM_FullCityStep(benchmark::State& state) {
         }
     }
     Series total, components, physics, bullet, bookkeeping, navigation, frameWork, bareStep, ratio, leanStep;
+    // Steps that make or remove objects (a recruit, a rescued person, a
+    // knock-out) allocate; the others should not.
+    int allocationFreeSteps = 0;
     const std::size_t allocationsBefore = g_allocations.load(), bulletBefore = g_bulletAllocations.load();
     std::size_t bareAllocations = 0;
     int steps = 0;
     for (auto _ : state) {
+        const std::size_t stepAllocations = g_allocations.load();
         city.engine.Frame(STEP);
         const auto end = Clock::now();
+        if (g_allocations.load() == stepAllocations) ++allocationFreeSteps;
         const double ourBullet = city.physics->lastBulletSeconds() * 1e6;
         const double ourPhysics = Micros(city.afterComponents.stepEnd, city.afterPhysics->stepEnd);
         total.Add(Micros(city.start.frameBegin, end));
@@ -430,6 +435,7 @@ void BM_FullCityStep(benchmark::State& state) {
     leanStep.Report(state, "lean");
     state.counters["lean_pairs"] = lean.broadphase.getOverlappingPairCache()->getNumOverlappingPairs();
     state.counters["allocs"] = static_cast<double>(g_allocations.load() - allocationsBefore) / n;
+    state.counters["alloc_free_steps_%"] = 100.0 * allocationFreeSteps / n;
     state.counters["bt_allocs"] =
         static_cast<double>(g_bulletAllocations.load() - bulletBefore - bareAllocations) / n;
     state.counters["triggers"] = city.TriggerCount();
@@ -444,13 +450,14 @@ void BM_FullCityStep(benchmark::State& state) {
 }
 BENCHMARK(BM_FullCityStep)->Iterations(MEASURED_STEPS)->Unit(benchmark::kMicrosecond);
 
-// A whole level of the full city at 60 frames a second of game time, as
-// fast as it goes: its length in game seconds over the wall time it took.
-void BM_FullCityWholeLevel(benchmark::State& state) {
+// A whole level at 60 frames a second of game time, as fast as it goes: its
+// length in game seconds over the wall time it took. Argument 1: the full
+// city; 0: Level7 as authored, with the game's own spawns.
+void BM_WholeLevel(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         FullCity city;
-        city.Populate();
+        if (state.range(0)) city.Populate();
         state.ResumeTiming();
         const int levelSeconds = LevelsController::Instance->CurrentLevelSettings()->levelTime;
         const int frames = levelSeconds * 60;
@@ -463,7 +470,7 @@ void BM_FullCityWholeLevel(benchmark::State& state) {
         state.counters["peak_MB"] = PeakMegabytes();
     }
 }
-BENCHMARK(BM_FullCityWholeLevel)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeLevel)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace brigade::bench

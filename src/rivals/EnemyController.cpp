@@ -258,6 +258,10 @@ void EnemyController::PreparePush() {
     SetMobState(MobStatesType::WaterPushed);
     enemyMove->SetMoveEnabled(false);
     waterpressureDetector->SetColliderEnabled(false);
+    // A captain in the air is out of the fight: its jet no longer wears
+    // fires down, earns from them or knocks anyone out. Switching the volume
+    // off lets every building it touched hear the water stop.
+    if (Collider* jet = waterPressureCollider->Collider()) jet->SetEnabled(false);
     // The agent carried the body while it walked; from here physics throws it.
     mainRigidbody->SetIsKinematic(false);
     mainRigidbody->SetConstraints(RigidbodyConstraints::None);

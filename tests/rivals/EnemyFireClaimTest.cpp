@@ -2,8 +2,10 @@
 
 #include "fires/BuildingFireController.h"
 #include "fires/CityFirestController.h"
+#include "platform/physics/Rigidbody.h"
 #include "flow/GameData.h"
 #include "teams/CollisionController.h"
+#include "ui/RadialBarController.h"
 
 namespace brigade::test {
 namespace {
@@ -18,8 +20,9 @@ protected:
     }
 
     // A small building at `at` with one rival spot beside it and a detector
-    // too small to reach any captain of these tests on its own.
-    BuildingFireController& Building(const Vector3& at) {
+    // box of `reach` on a side, by default too small to reach any captain of
+    // these tests on its own.
+    BuildingFireController& Building(const Vector3& at, float reach = 2, BuildingTypes type = BuildingTypes::Small) {
         Scene& scene = engine.scene();
         scene.BeginBuild();
         GameObject& go = scene.CreateGameObject("Building");
@@ -27,11 +30,11 @@ protected:
         GameObject& detectorObject = scene.CreateGameObject("Detector", &go.transform());
         BoxCollider& box = detectorObject.AddComponent<BoxCollider>();
         box.SetIsTrigger(true);
-        box.SetSize({2, 2, 2});
+        box.SetSize({reach, reach, reach});
         GameObject& spot = scene.CreateGameObject("RivalSpot", &go.transform());
         spot.transform().SetLocalPosition({0, 0, -3});
         BuildingFireController& building = go.AddComponent<BuildingFireController>();
-        building.buildingType = BuildingTypes::Small;
+        building.buildingType = type;
         building.minFireScale = 1;
         building.maxFireScale = 2;
         building.enemyPoints = {&spot.transform()};
@@ -109,6 +112,30 @@ TEST_F(EnemyFireClaimTest, AFireOutStaysClaimedUntilItBurnsAgain) {
     Frames(1);
     EXPECT_TRUE(fire.BuildingEnemySelected());
     EXPECT_EQ(captain.SelectedFire(), &fire);
+}
+
+TEST_F(EnemyFireClaimTest, AKnockedOutCaptainsJetNoLongerWorksOnItsFire) {
+    // In view of the camera, with its jet reaching into the building's
+    // detector; the player's leader looks the other way, so its jet does not.
+    player->Transform().SetRotation(Quaternion::Euler(0, 180, 0));
+    EnemyController& captain = Captain({2, 0, 6});
+    BuildingFireController& fire = Building({2, 0, 9}, 6, BuildingTypes::Large);
+    Ignite({&fire});
+    Frames(50 * 3 / 2);
+    ASSERT_GT(captain.Score(), 0) << "the jet touches the fire and is paid for it";
+
+    Grow(*player->leaderController, 3);
+    captain.waterpressureDetector->OnTriggerEnter(Jet(*player));
+    ASSERT_EQ(captain.MobState(), MobStatesType::WaterPushed);
+    // Pinned where it stands, as against a wall, so its jet stays in the fire.
+    captain.MainRigidbody()->SetIsKinematic(true);
+    const int score = captain.Score();
+    const float health = fire.FireHealthCur();
+    Frames(50 * 3 / 2);
+    EXPECT_EQ(captain.Score(), score);
+    EXPECT_FALSE(captain.fireHealthBarController->radialBarCanvas->gameObject().activeSelf());
+    EXPECT_TRUE(fire.FireEnable());
+    EXPECT_GE(fire.FireHealthCur(), health) << "nobody else sprays it, so it only regrows";
 }
 
 }  // namespace

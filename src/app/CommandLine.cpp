@@ -56,6 +56,11 @@ std::optional<int> CommandLine::Parse(int argc, char** argv) {
         ->excludes(autopilotOpt)
         ->excludes("--seed")
         ->excludes("--level");
+    app.add_option("--soak", soak, "Play N levels on random seeds with random input, checking that memory stays flat")
+        ->check(CLI::PositiveNumber)
+        ->excludes(recordOpt)
+        ->excludes("--replay")
+        ->type_name("N");
     std::string size;
     app.add_option("--size", size, "Window size in pixels (default 540x960)")->type_name("WxH");
     app.get_option("--headless")->excludes(shotOpt)->excludes(viewOpt);

@@ -23,6 +23,8 @@ struct CommandLine {
     // Write the run's input to this file, or play one back from it.
     std::string record;
     std::string replay;
+    // Play this many levels with random input and check memory (scripts/soak).
+    std::optional<int> soak;
     int windowWidth = 540;
     int windowHeight = 960;
 

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "app/SoakRun.h"
 #include "flow/LevelsController.h"
 #include "platform/core/Random.h"
 #include "platform/services/Services.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
         LevelsController::SetCurrentLevel(*options.level);
         LevelsController::SetIsNewLevel(true);
     }
+    if (options.soak) return RunSoak(*options.soak, Random::Seed());
     if (options.headless) return RunHeadless(options);
 #if BRIGADE_HAS_WINDOW
     return RunWindow(options);

@@ -59,6 +59,7 @@ void Autopilot::Poll(std::vector<InputEvent>& out) {
 
 std::optional<Vector2> Autopilot::ChooseHeading(const PlayerController& player, const Camera& camera) {
     const Vector3 me = player.transform().position();
+    if (!_home) _home = Ground(me);
     const int members = player.MembersCount();
     const Scene& scene = Scene::Current();
 
@@ -68,14 +69,17 @@ std::optional<Vector2> Autopilot::ChooseHeading(const PlayerController& player, 
     std::optional<Vector2> prey;
     float pedestrianDistance = 1e9f;
     std::optional<Vector2> pedestrian;
-    std::vector<Vector3> firesInView;
+    // The arrow at the screen's edge shows the way to the nearest fire, so
+    // that one is known wherever it is.
+    float fireDistance = 1e9f;
+    std::optional<Vector2> fire;
     for (const Component* c : scene.components()) {
         if (!Live(*c)) continue;
         const Vector3 at = c->transform().position();
         if (auto* rival = dynamic_cast<const EnemyController*>(c)) {
             if (!OnScreen(camera, at)) continue;
             const float distance = Vector3::Distance(me, at);
-            if (rival->Members() >= members && distance < THREAT_RADIUS) {
+            if (rival->Members() > members && distance < THREAT_RADIUS) {
                 // The nearer the bigger team, the harder it pushes us away.
                 away += Ground(me - at).normalized() * (THREAT_RADIUS - distance);
                 threatened = true;
@@ -92,35 +96,34 @@ std::optional<Vector2> Autopilot::ChooseHeading(const PlayerController& player, 
                 pedestrianDistance = distance;
                 pedestrian = Ground(at - me);
             }
-        } else if (auto* fire = dynamic_cast<const BuildingFireController*>(c)) {
-            if (OnScreen(camera, at) && fire->FireEnable()) firesInView.push_back(at);
+        } else if (auto* building = dynamic_cast<const BuildingFireController*>(c)) {
+            const float distance = Vector2::Distance(Ground(at), Ground(me));
+            if (building->FireEnable() && distance < fireDistance) {
+                fireDistance = distance;
+                fire = Ground(at - me);
+            }
         }
     }
-
-    // What is in view now replaces what was remembered there.
-    std::erase_if(_firesSeen, [&](const Vector3& f) { return OnScreen(camera, f); });
-    for (const Vector3& f : firesInView) _firesSeen.push_back(f);
-    const auto nearestFire = [&]() -> std::optional<Vector2> {
-        const Vector3* best = nullptr;
-        for (const Vector3& f : _firesSeen)
-            if (!best || Vector3::Distance(me, f) < Vector3::Distance(me, *best)) best = &f;
-        if (!best) return std::nullopt;
-        return Ground(*best - me);
-    };
 
     if (threatened && away.magnitude() > 0.01f) return away.normalized();
     // Standing still keeps the jet on the building until the fire is out.
     if (JetOnFire(player)) return std::nullopt;
     if (prey) return prey->normalized();
-    const std::optional<Vector2> fire = nearestFire();
+    // A pedestrian right on the way is worth the detour.
+    if (pedestrian && pedestrianDistance < NEARBY_PEDESTRIAN && pedestrian->magnitude() > 0.01f)
+        return pedestrian->normalized();
     if (fire && (members >= TEAM_FOR_FIRES || !pedestrian)) return fire->normalized();
     if (pedestrian && pedestrian->magnitude() > 0.01f) return pedestrian->normalized();
     if (fire) return fire->normalized();
-    return Wander();
+    return Wander(me);
 }
 
-Vector2 Autopilot::Wander() {
-    // Quarter turns with a twist, so the leader sweeps the city instead of pacing a line.
+Vector2 Autopilot::Wander(const Vector3& position) {
+    // Legs through the streets around where the level started, turning a
+    // good way each time, so the leader sweeps the city and never strays to its edge.
+    if (!_home) _home = Ground(position);
+    const Vector2 toHome = *_home - Ground(position);
+    if (toHome.magnitude() > HOME_RADIUS) return toHome.normalized();
     const int leg = _frame / WANDER_FRAMES + _turns;
     const float angle = static_cast<float>(leg) * 2.2f;
     return {std::cos(angle), std::sin(angle)};

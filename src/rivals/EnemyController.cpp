@@ -30,19 +30,13 @@
 #include "teams/WaterColliderController.h"
 #include "ui/CrownController.h"
 #include "ui/EffectsController.h"
+#include "ui/EnemyCompassSpawner.h"
 #include "ui/FinishLeaderBoardController.h"
 #include "ui/LeaderboardController.h"
 #include "ui/MembersCounter.h"
 #include "ui/NameController.h"
 #include "ui/RadialBarController.h"
 #include "world/SceneResources.h"
-
-// The off-screen pointers come with the HUD's pointer work; until then a
-// captain simply has none.
-#if __has_include("ui/EnemyCompassSpawner.h")
-#include "ui/EnemyCompassSpawner.h"
-#define BRIGADE_HAS_ENEMY_COMPASS 1
-#endif
 
 namespace brigade {
 
@@ -102,10 +96,8 @@ void EnemyController::OnStart() {
     }
     if (FinishLeaderBoardController* board = FinishLeaderBoardController::instance.get())
         board->AddColor(_objectId, color);
-#ifdef BRIGADE_HAS_ENEMY_COMPASS
     if (EnemyCompassSpawner* compasses = EnemyCompassSpawner::instance.get())
         compasses->CreateCompass(transform(), *this, _mainColor);
-#endif
     SetScore(_scoreOnStart);
     SetFiresComplete(0);
 }

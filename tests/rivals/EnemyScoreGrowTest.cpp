@@ -1,6 +1,7 @@
 #include "rivals/EnemyScoreGrow.h"
 
 #include "RivalFixture.h"
+#include "flow/GameController.h"
 
 namespace brigade::test {
 namespace {
@@ -51,6 +52,24 @@ TEST_F(ScoreGrowthTest, TimersPayOnlyWhileThePlayerIsOutOfRange) {
     const int leastIncrements = static_cast<int>(30 / t.shortDiapasonMaxTime);
     EXPECT_GE(far.Score(), leastIncrements * t.shortDiapasonMinScore);
     EXPECT_EQ(near.Score(), 0);
+}
+
+TEST_F(ScoreGrowthTest, NothingWhileTheGameIsPaused) {
+    // An inactive flow controller is never created, so it only lends its pause.
+    GameObject& stand = engine.scene().CreateGameObject("GameController");
+    stand.SetActive(false);
+    GameController& game = stand.AddComponent<GameController>();
+    GameController::instance = &game;
+    game.SetGamePaused(true);
+    EnemyController& far = Captain({200, 0, 0});
+    Frames(50 * 30);
+    EXPECT_EQ(far.Score(), 0);
+
+    // The waits ran on through the pause; the next to end pays.
+    game.SetGamePaused(false);
+    Frames(50 * static_cast<int>(Tuning::instance->rival.shortDiapasonMaxTime + 1));
+    EXPECT_GT(far.Score(), 0);
+    GameController::instance = nullptr;
 }
 
 TEST_F(ScoreGrowthTest, StartingScoreIsReportedToTheBoard) {

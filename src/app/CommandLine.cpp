@@ -39,7 +39,7 @@ std::optional<int> CommandLine::Parse(int argc, char** argv) {
                                    "frames so a seeded picture is the same every time")
                         ->type_name("FILE");
     app.add_option("--at", shotTimes, "Game time in seconds of the matching --screenshot (default 0)")
-        ->check(CLI::NonNegativeNumber)
+        ->check(CLI::Range(0.0f, 86400.0f))
         ->needs(shotOpt)
         ->type_name("S");
     auto* viewOpt = app.add_option("--view-level", viewLevel,

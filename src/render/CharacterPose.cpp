@@ -73,12 +73,22 @@ CharacterPose::Parts CharacterPose::Build(FigurePose pose, float cycleSeconds, b
             Paint::Clothes);
     }
     add(MeshKind::Box, upper * Matrix4::TRS({0, torsoSize.y * 0.5f, 0}, {}, torsoSize), Paint::Clothes);
-    add(MeshKind::Sphere, upper * Matrix4::TRS({0, 0.8f, 0.01f}, {}, {0.34f, 0.36f, 0.34f}), Paint::Skin);
+    add(MeshKind::Head, upper * Matrix4::TRS({0, 0.8f, 0.01f}, {}, {0.34f, 0.36f, 0.34f}), Paint::Skin);
     if (helmet) {
         add(MeshKind::Dome, upper * Matrix4::TRS({0, 0.86f, 0}, {}, {0.4f, 0.3f, 0.42f}), Paint::Helmet);
         // The brim sticks out further at the back, as fire helmets do.
-        add(MeshKind::Cylinder, upper * Matrix4::TRS({0, 0.865f, -0.03f}, {}, {0.5f, 0.03f, 0.56f}), Paint::Brim);
+        add(MeshKind::Brim, upper * Matrix4::TRS({0, 0.865f, -0.03f}, {}, {0.5f, 0.03f, 0.56f}), Paint::Brim);
     }
+    return parts;
+}
+
+CharacterPose::Parts CharacterPose::BuildDistant(bool helmet) {
+    Parts parts;
+    parts.items[0] = {MeshKind::Box, Matrix4::TRS({0, 0.425f, 0}, {}, {0.44f, 0.85f, 0.26f}), Paint::Trousers};
+    parts.items[1] = {MeshKind::Box, Matrix4::TRS({0, 1.16f, 0}, {}, {0.62f, 0.62f, 0.3f}), Paint::Clothes};
+    parts.items[2] = {MeshKind::Box, Matrix4::TRS({0, 1.64f, 0}, {}, {0.34f, 0.34f, 0.34f}),
+                      helmet ? Paint::Helmet : Paint::Skin};
+    parts.count = 3;
     return parts;
 }
 

@@ -32,6 +32,11 @@ public:
     // `cycleSeconds` runs the walk, run and flail cycles; figures give it
     // their own offset so a crowd does not march in step.
     static Parts Build(FigurePose pose, float cycleSeconds, bool helmet);
+    // Three blocks (legs, body, head) for a figure a few pixels tall, where
+    // limbs and a round head would cost many triangles and show nothing.
+    static Parts BuildDistant(bool helmet);
+    // Below this height on screen, in pixels, a figure is drawn distant.
+    static constexpr float DISTANT_PIXELS = 18;
 
     // The animation flags as the characters set them: flying wins over
     // running, running over walking.

@@ -6,6 +6,7 @@
 #include "platform/core/Color.h"
 #include "platform/core/Vector3.h"
 #include "render/Matrix4.h"
+#include "platform/graphics/SurfaceStyle.h"
 #include "render/MeshKind.h"
 
 namespace brigade {
@@ -15,18 +16,19 @@ class ParticleSystem;
 class SpriteRenderer;
 class TextMesh;
 
-// One shape to draw: where, what colour, and for patterned surfaces the
-// style and the shape's size in world units.
+// One shape to draw: where, what colour, and its size in world units (the
+// surface patterns are laid out in world units).
 struct MeshInstance {
     Matrix4 model;
     Color color;
-    std::array<float, 4> surface{};  // style, world size x, y, z
+    std::array<float, 4> size{};  // x, y, z, unused
 };
 
 // A flat piece of ground and the height of its top, which orders the
-// ground: higher pieces are drawn over lower ones.
+// ground: higher pieces cover lower ones.
 struct GroundPiece {
     MeshKind kind;
+    SurfaceStyle style;
     float top;
     MeshInstance instance;
 };
@@ -46,7 +48,14 @@ struct GroundBlob {
 // without touching it. Reused frame to frame so steady frames allocate nothing.
 struct DrawList {
     static constexpr std::size_t KINDS = static_cast<std::size_t>(MeshKind::Count);
-    using Sets = std::array<std::vector<MeshInstance>, KINDS>;
+    static constexpr std::size_t STYLES = 3;
+    // One list per shape kind and surface style, each one instanced draw.
+    using Sets = std::array<std::vector<MeshInstance>, KINDS * STYLES>;
+    static std::size_t Slot(MeshKind kind, SurfaceStyle style) {
+        return static_cast<std::size_t>(kind) * STYLES + static_cast<std::size_t>(style);
+    }
+    static MeshKind KindOf(std::size_t slot) { return static_cast<MeshKind>(slot / STYLES); }
+    static SurfaceStyle StyleOf(std::size_t slot) { return static_cast<SurfaceStyle>(slot % STYLES); }
     // Flat pieces that cast no shadow (ground, streets, lawns) go first, from
     // the lowest up, so the shadows can lie on them; everything standing on
     // them goes after.
@@ -59,8 +68,8 @@ struct DrawList {
     std::vector<const TextMesh*> labels;
     std::vector<const SpriteRenderer*> sprites;
 
-    std::vector<MeshInstance>& For(MeshKind kind, bool isTranslucent) {
-        return (isTranslucent ? translucent : solid)[static_cast<std::size_t>(kind)];
+    std::vector<MeshInstance>& For(MeshKind kind, SurfaceStyle style, bool isTranslucent) {
+        return (isTranslucent ? translucent : solid)[Slot(kind, style)];
     }
     std::size_t InstanceCount() const {
         std::size_t n = ground.size();

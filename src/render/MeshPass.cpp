@@ -19,7 +19,7 @@ layout(location = 3) in vec4 i_model1;
 layout(location = 4) in vec4 i_model2;
 layout(location = 5) in vec4 i_model3;
 layout(location = 6) in vec4 i_color;
-layout(location = 7) in vec4 i_surface;
+layout(location = 7) in vec4 i_size;
 uniform mat4 u_viewProjection;
 uniform vec3 u_light;
 out vec4 v_color;
@@ -27,7 +27,6 @@ out vec3 v_local;
 out vec3 v_normal;
 flat out vec3 v_size;
 out float v_shade;
-flat out int v_style;
 void main() {
     mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
     // Models are rotations times scales, so dividing by the squared axis
@@ -37,10 +36,9 @@ void main() {
     vec3 n = normalize(mat3(model) * (a_normal / max(axes, vec3(1e-8))));
     v_shade = 0.58 + 0.46 * max(dot(n, u_light), 0.0) + 0.06 * n.y;
     v_color = i_color;
-    v_local = a_position * i_surface.yzw;
+    v_local = a_position * i_size.xyz;
     v_normal = a_normal;
-    v_size = i_surface.yzw;
-    v_style = int(i_surface.x + 0.5);
+    v_size = i_size.xyz;
     gl_Position = u_viewProjection * model * vec4(a_position, 1.0);
 }
 )";
@@ -52,15 +50,12 @@ in vec3 v_local;
 in vec3 v_normal;
 flat in vec3 v_size;
 in float v_shade;
-flat in int v_style;
 out vec4 fragColor;
 
-// 1 inside [lo, hi] of x, softened over about a pixel.
-float span(float x, float lo, float hi, float w) {
+// 1 inside [lo, hi] of x, softened over about a pixel (w).
+vec2 span(vec2 x, vec2 lo, vec2 hi, vec2 w) {
     return smoothstep(lo - w, lo + w, x) * (1.0 - smoothstep(hi - w, hi + w, x));
 }
-
-float hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
 
 vec3 building(vec3 wall) {
     if (v_normal.y > 0.5) {
@@ -70,77 +65,93 @@ vec3 building(vec3 wall) {
         return mix(wall * 0.7, wall * 1.02, rim);
     }
     if (v_normal.y < -0.5) return wall;
-    float h = v_local.y + v_size.y * 0.5;
     bool facesZ = abs(v_normal.z) > abs(v_normal.x);
     float width = facesZ ? v_size.x : v_size.z;
-    float u = (facesZ ? v_local.x : v_local.z) + width * 0.5;
-    vec3 c = mix(wall, wall * 0.66, step(v_size.y - 0.9, h));
-    // Windows fill the wall evenly between a margin and the roof band.
-    float cols = max(1.0, floor((width - 0.6) / 2.6 + 0.5));
-    float rows = max(1.0, floor((v_size.y - 1.6) / 2.8 + 0.5));
-    float cu = (u - 0.3) / (width - 0.6) * cols;
-    float cv = (h - 0.6) / (v_size.y - 1.6) * rows;
-    float wu = fwidth(cu) * 0.5, wv = fwidth(cv) * 0.5;
-    float inside = span(cu, 0.0, cols, wu) * span(cv, 0.0, rows, wv);
-    float win = inside * span(fract(cu), 0.28, 0.72, wu) * span(fract(cv), 0.2, 0.75, wv);
-    vec2 cell = floor(vec2(cu, cv)) + (facesZ ? vec2(0.0, 31.0) : vec2(17.0, 0.0)) * sign(v_normal.x + v_normal.z);
-    float lit = step(0.82, hash(cell + v_size.xy));
+    // Across the wall and up from its foot, in window cells: windows fill
+    // the wall evenly between a margin and the darker band under the roof.
+    vec2 wall2 = vec2((facesZ ? v_local.x : v_local.z) + width * 0.5, v_local.y + v_size.y * 0.5);
+    vec2 cells = max(vec2(1.0), floor((vec2(width, v_size.y) - vec2(0.6, 1.6)) / vec2(2.6, 2.8) + 0.5));
+    vec2 c = (wall2 - vec2(0.3, 0.6)) / (vec2(width, v_size.y) - vec2(0.6, 1.6)) * cells;
+    vec2 w = fwidth(c) * 0.5;
+    vec2 inside = span(c, vec2(0.0), cells, w) * span(fract(c), vec2(0.28, 0.2), vec2(0.72, 0.75), w);
+    // A few windows are lit; which ones is fixed by the cell and the wall.
+    vec2 cell = floor(c) + (facesZ ? vec2(0.0, 31.0) : vec2(17.0, 0.0)) * sign(v_normal.x + v_normal.z);
+    float lit = step(0.82, fract(dot(cell + v_size.xy, vec2(0.7548777, 0.5698403))));
     vec3 glass = mix(vec3(0.36, 0.5, 0.64), vec3(1.0, 0.86, 0.55), lit);
-    return mix(c, glass, win);
+    vec3 c0 = mix(wall, wall * 0.66, step(v_size.y - 0.9, wall2.y));
+    return mix(c0, glass, inside.x * inside.y);
 }
 
 vec3 road(vec3 asphalt) {
     if (v_normal.y < 0.5) return asphalt;
     bool alongX = v_size.x >= v_size.z;
-    float along = (alongX ? v_local.x : v_local.z) / 4.0;
-    float across = alongX ? v_local.z : v_local.x;
-    float dash = span(fract(along), 0.25, 0.75, fwidth(along) * 0.5);
-    float line = span(across, -0.12, 0.12, fwidth(across) * 0.5);
-    return mix(asphalt, vec3(0.96, 0.96, 0.92), line * dash);
+    // Along the road in dashes, and across it from the centre line.
+    vec2 p = vec2((alongX ? v_local.x : v_local.z) / 4.0, alongX ? v_local.z : v_local.x);
+    vec2 mark = span(vec2(fract(p.x), p.y), vec2(0.25, -0.12), vec2(0.75, 0.12), fwidth(p) * 0.5);
+    return mix(asphalt, vec3(0.96, 0.96, 0.92), mark.x * mark.y);
 }
 
 void main() {
     vec3 base = v_color.rgb;
-    if (v_style == 1) base = building(base);
-    else if (v_style == 2) base = road(base);
+#if SURFACE == 1
+    base = building(base);
+#elif SURFACE == 2
+    base = road(base);
+#endif
     fragColor = vec4(base * v_shade, v_color.a);
 }
 )";
+
+// Ground pieces closer in height than this are one level.
+constexpr float LEVEL_STEP = 1e-4f;
+
+// The fragment stage for each surface style, so plain shapes skip the patterns.
+std::string FragmentFor(std::size_t style) { return "#define SURFACE " + std::to_string(style) + "\n" + FRAGMENT; }
 
 }  // namespace
 
 MeshPass::~MeshPass() {
     if (_vao) glDeleteVertexArrays(1, &_vao);
-    if (_meshBuffer) glDeleteBuffers(1, &_meshBuffer);
-    if (_instanceBuffer) glDeleteBuffers(1, &_instanceBuffer);
+    for (GLuint b : {_vertexBuffer, _indexBuffer, _instanceBuffer})
+        if (b) glDeleteBuffers(1, &b);
 }
 
 bool MeshPass::Init(std::string& error) {
-    auto program = ShaderProgram::Build("meshes", VERTEX, FRAGMENT, error);
-    if (!program) return false;
-    _program = std::move(*program);
-    _viewProjection = _program.Uniform("u_viewProjection");
-    _light = _program.Uniform("u_light");
+    for (std::size_t style = 0; style < DrawList::STYLES; ++style) {
+        const std::string fragment = FragmentFor(style);
+        auto program = ShaderProgram::Build("meshes", VERTEX, fragment.c_str(), error);
+        if (!program) return false;
+        _programs[style] = std::move(*program);
+        _viewProjection[style] = _programs[style].Uniform("u_viewProjection");
+        _light[style] = _programs[style].Uniform("u_light");
+    }
 
-    std::vector<MeshVertex> all;
+    std::vector<MeshVertex> vertices;
+    std::vector<GLuint> indices;
     for (std::size_t k = 0; k < DrawList::KINDS; ++k) {
-        std::vector<MeshVertex> mesh = PrimitiveMesh::Build(static_cast<MeshKind>(k));
-        _first[k] = static_cast<GLint>(all.size());
-        _count[k] = static_cast<GLsizei>(mesh.size());
-        all.insert(all.end(), mesh.begin(), mesh.end());
+        const PrimitiveMesh mesh = PrimitiveMesh::Build(static_cast<MeshKind>(k));
+        _firstIndex[k] = indices.size();
+        _indexCount[k] = static_cast<GLsizei>(mesh.indices.size());
+        const auto base = static_cast<GLuint>(vertices.size());
+        for (std::uint16_t i : mesh.indices) indices.push_back(base + i);
+        vertices.insert(vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
     }
 
     glGenVertexArrays(1, &_vao);
     glBindVertexArray(_vao);
-    glGenBuffers(1, &_meshBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, _meshBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * sizeof(MeshVertex)), all.data(),
+    glGenBuffers(1, &_vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
                  GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(0));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                           reinterpret_cast<void*>(offsetof(MeshVertex, nx)));
+    glGenBuffers(1, &_indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
+                 GL_STATIC_DRAW);
     glGenBuffers(1, &_instanceBuffer);
     for (GLuint a = 2; a <= 7; ++a) {
         glEnableVertexAttribArray(a);
@@ -153,32 +164,50 @@ bool MeshPass::Init(std::string& error) {
 void MeshPass::Draw(const DrawList::Sets& sets, const Matrix4& viewProjection) {
     _staging.clear();
     _runs.clear();
-    for (std::size_t k = 0; k < DrawList::KINDS; ++k) {
-        if (sets[k].empty()) continue;
-        _runs.push_back({static_cast<MeshKind>(k), _staging.size(), sets[k].size()});
-        _staging.insert(_staging.end(), sets[k].begin(), sets[k].end());
+    for (std::size_t slot = 0; slot < sets.size(); ++slot) {
+        if (sets[slot].empty()) continue;
+        _runs.push_back({slot, _staging.size(), sets[slot].size(), 0});
+        _staging.insert(_staging.end(), sets[slot].begin(), sets[slot].end());
     }
-    DrawRuns(viewProjection);
+    Upload();
+    for (const Run& run : _runs) DrawRun(run, viewProjection);
+    glBindVertexArray(0);
 }
 
-void MeshPass::DrawInOrder(const std::vector<GroundPiece>& pieces, const Matrix4& viewProjection) {
+void MeshPass::DrawGround(const std::vector<GroundPiece>& pieces, const Matrix4& viewProjection) {
+    // Highest first: what lies under a piece already drawn fails the depth
+    // test and is never shaded. Among pieces of one height the last made
+    // comes first and so stays on top, as if painted last.
     _staging.clear();
     _runs.clear();
-    for (const GroundPiece& p : pieces) {
-        if (_runs.empty() || _runs.back().kind != p.kind) _runs.push_back({p.kind, _staging.size(), 0});
+    int level = 0;
+    for (std::size_t i = 1; i < pieces.size(); ++i)
+        if (pieces[i].top > pieces[i - 1].top + LEVEL_STEP) ++level;
+    for (std::size_t i = pieces.size(); i-- > 0;) {
+        const GroundPiece& p = pieces[i];
+        if (i + 1 < pieces.size() && pieces[i + 1].top > p.top + LEVEL_STEP) --level;
+        const std::size_t slot = DrawList::Slot(p.kind, p.style);
+        if (_runs.empty() || _runs.back().slot != slot || _runs.back().level != level)
+            _runs.push_back({slot, _staging.size(), 0, level});
         ++_runs.back().count;
         _staging.push_back(p.instance);
     }
-    DrawRuns(viewProjection);
+    Upload();
+    // Each height is nudged towards the camera by its level, so pieces a
+    // hair apart never flicker through each other far away.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glDepthFunc(GL_LESS);
+    for (const Run& run : _runs) {
+        glPolygonOffset(-1.0f * static_cast<float>(run.level), -4.0f * static_cast<float>(run.level));
+        DrawRun(run, viewProjection);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthFunc(GL_LEQUAL);
+    glBindVertexArray(0);
 }
 
-void MeshPass::DrawRuns(const Matrix4& viewProjection) {
+void MeshPass::Upload() {
     if (_staging.empty()) return;
-    _program.Use();
-    glUniformMatrix4fv(_viewProjection, 1, GL_FALSE, viewProjection.data());
-    const Vector3 light = Vector3(SceneCollector::LIGHT_X, SceneCollector::LIGHT_Y, SceneCollector::LIGHT_Z).normalized();
-    glUniform3f(_light, light.x, light.y, light.z);
-
     glBindVertexArray(_vao);
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
     const auto bytes = static_cast<GLsizeiptr>(_staging.size() * sizeof(MeshInstance));
@@ -187,18 +216,23 @@ void MeshPass::DrawRuns(const Matrix4& viewProjection) {
     // instead of waiting for it.
     glBufferData(GL_ARRAY_BUFFER, _instanceCapacity, nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, _staging.data());
+}
 
-    for (const Run& run : _runs) {
-        // GL 3.3 has no base instance, so the instance attributes are
-        // pointed at this run's slice of the buffer.
-        const std::size_t base = run.start * sizeof(MeshInstance);
-        for (GLuint a = 0; a < 6; ++a)
-            glVertexAttribPointer(2 + a, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
-                                  reinterpret_cast<void*>(base + a * 4 * sizeof(float)));
-        const auto k = static_cast<std::size_t>(run.kind);
-        glDrawArraysInstanced(GL_TRIANGLES, _first[k], _count[k], static_cast<GLsizei>(run.count));
-    }
-    glBindVertexArray(0);
+void MeshPass::DrawRun(const Run& run, const Matrix4& viewProjection) {
+    const auto style = static_cast<std::size_t>(DrawList::StyleOf(run.slot));
+    const auto kind = static_cast<std::size_t>(DrawList::KindOf(run.slot));
+    _programs[style].Use();
+    glUniformMatrix4fv(_viewProjection[style], 1, GL_FALSE, viewProjection.data());
+    const Vector3 light = Vector3(SceneCollector::LIGHT_X, SceneCollector::LIGHT_Y, SceneCollector::LIGHT_Z).normalized();
+    glUniform3f(_light[style], light.x, light.y, light.z);
+    // GL 3.3 has no base instance, so the instance attributes are pointed at
+    // this run's slice of the buffer.
+    const std::size_t base = run.start * sizeof(MeshInstance);
+    for (GLuint a = 0; a < 6; ++a)
+        glVertexAttribPointer(2 + a, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                              reinterpret_cast<void*>(base + a * 4 * sizeof(float)));
+    glDrawElementsInstanced(GL_TRIANGLES, _indexCount[kind], GL_UNSIGNED_INT,
+                            reinterpret_cast<void*>(_firstIndex[kind] * sizeof(GLuint)), static_cast<GLsizei>(run.count));
 }
 
 }  // namespace brigade

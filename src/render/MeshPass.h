@@ -10,7 +10,8 @@
 namespace brigade {
 
 // Draws the shapes of a draw list, lit by the sun, one instanced draw per
-// shape kind: hundreds of characters cost a handful of draw calls.
+// shape kind and surface style: hundreds of characters cost a handful of
+// draw calls, and only walls pay for the window pattern.
 class MeshPass {
 public:
     MeshPass() = default;
@@ -21,29 +22,31 @@ public:
     bool Init(std::string& error);
     // Translucent sets want blending on and depth writes off.
     void Draw(const DrawList::Sets& sets, const Matrix4& viewProjection);
-    // In the given order, each piece over the ones before it.
-    void DrawInOrder(const std::vector<GroundPiece>& pieces, const Matrix4& viewProjection);
+    // Pieces sorted from the lowest up; each covers the ones below it.
+    void DrawGround(const std::vector<GroundPiece>& pieces, const Matrix4& viewProjection);
 
 private:
     struct Run {
-        MeshKind kind;
+        std::size_t slot;
         std::size_t start;
         std::size_t count;
+        int level;  // ground only: how many heights lie below this one
     };
-    void DrawRuns(const Matrix4& viewProjection);
+    void Upload();
+    void DrawRun(const Run& run, const Matrix4& viewProjection);
 
-    std::vector<Run> _runs;
-
-    ShaderProgram _program;
-    GLint _viewProjection = -1;
-    GLint _light = -1;
+    std::array<ShaderProgram, DrawList::STYLES> _programs;
+    std::array<GLint, DrawList::STYLES> _viewProjection{};
+    std::array<GLint, DrawList::STYLES> _light{};
     GLuint _vao = 0;
-    GLuint _meshBuffer = 0;
+    GLuint _vertexBuffer = 0;
+    GLuint _indexBuffer = 0;
     GLuint _instanceBuffer = 0;
     GLsizeiptr _instanceCapacity = 0;
-    std::array<GLint, DrawList::KINDS> _first{};
-    std::array<GLsizei, DrawList::KINDS> _count{};
+    std::array<std::size_t, DrawList::KINDS> _firstIndex{};
+    std::array<GLsizei, DrawList::KINDS> _indexCount{};
     std::vector<MeshInstance> _staging;
+    std::vector<Run> _runs;
 };
 
 }  // namespace brigade

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "render/MeshKind.h"
@@ -10,15 +11,25 @@ struct MeshVertex {
     float nx, ny, nz;
 };
 
-// Triangle lists of the unit shapes, each filling the box from -0.5 to 0.5
-// on every axis (the plane lies flat at y = 0). Faces wind so that the
-// plain cross product of their edges points out of the shape.
+// The unit shapes, each filling the box from -0.5 to 0.5 on every axis (the
+// plane lies flat at y = 0), as shared vertices and triangles of three
+// indices. Faces wind so that the plain cross product of their edges points
+// out of the shape. Sharing matters: the software rasteriser shades every
+// vertex it is given on one thread.
 class PrimitiveMesh {
 public:
-    static std::vector<MeshVertex> Build(MeshKind kind);
-    // Low-poly on purpose: hundreds of characters share these.
-    static constexpr int ROUND_SEGMENTS = 12;
-    static constexpr int SPHERE_RINGS = 8;
+    std::vector<MeshVertex> vertices;
+    std::vector<std::uint16_t> indices;
+
+    static PrimitiveMesh Build(MeshKind kind);
+    // Segments around and rings from pole to pole of the round shapes:
+    // low-poly on purpose.
+    struct Detail {
+        int segments;
+        int rings;
+    };
+    static constexpr Detail SHAPE_DETAIL{12, 8};
+    static constexpr Detail FIGURE_DETAIL{8, 6};
 };
 
 }  // namespace brigade

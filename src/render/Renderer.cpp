@@ -36,8 +36,8 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
 }
 
 void Renderer::Render(const Scene& scene, const RenderView& view) {
-    SceneCollector::Collect(scene, Time::time(), _list);
     const Matrix4 viewProjection = view.viewProjection();
+    SceneCollector::Collect(scene, Time::time(), _list, &view);
 
     glViewport(0, 0, view.width, view.height);
     glClearColor(SKY.r, SKY.g, SKY.b, 1);
@@ -45,18 +45,13 @@ void Renderer::Render(const Scene& scene, const RenderView& view) {
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    // The ground is painted bottom up and each piece simply covers what is
-    // below it: flat pieces a hair apart would otherwise flicker through
-    // each other far from the camera. The depth buffer still records it.
     glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_ALWAYS);
     glDisable(GL_BLEND);
     // The world's view matrix mirrors z, so outward faces arrive clockwise.
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
-    _meshes.DrawInOrder(_list.ground, viewProjection);
-    glDepthFunc(GL_LEQUAL);
+    _meshes.DrawGround(_list.ground, viewProjection);
 
     // Shadows lie on whatever ground was drawn, however high it sits, and
     // what stands on them is drawn over them afterwards.
@@ -67,6 +62,7 @@ void Renderer::Render(const Scene& scene, const RenderView& view) {
     DrawBlobs(view);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     _meshes.Draw(_list.solid, viewProjection);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
@@ -14,10 +15,30 @@
 #include "render/CharacterPose.h"
 #include "render/DrawList.h"
 #include "render/FigureAnimation.h"
+#include "render/Frustum.h"
+#include "render/RenderView.h"
 
 namespace brigade {
 
 namespace {
+
+// What the collector needs to know of the view: what is in it, and how
+// big a thing looks at a given distance.
+struct Sight {
+    Frustum frustum;
+    Vector3 eye;
+    Vector3 forward;
+    float pixelsAtUnitDistance;
+
+    explicit Sight(const RenderView& v)
+        : frustum(Frustum::FromMatrix(v.viewProjection())),
+          eye(v.position),
+          forward(v.forward),
+          pixelsAtUnitDistance(v.projection.at(1, 1) * static_cast<float>(v.height) * 0.5f) {}
+    float Pixels(float size, const Vector3& at) const {
+        return size * pixelsAtUnitDistance / std::max(Vector3::Dot(at - eye, forward), 0.01f);
+    }
+};
 
 constexpr float BLOB_LIFT = 0.03f;
 // Shapes lower than this that cast no shadow count as ground.
@@ -36,39 +57,17 @@ Vector3 GroundAxis(const Quaternion& rotation) {
     return n == Vector3::zero() ? Vector3::right() : n;
 }
 
-void AddBlob(DrawList& out, const Vector3& base, float height, const Vector3& axis, float halfW, float halfD,
-             float strength, bool round) {
+void AddBlob(DrawList& out, const Sight* view, const Vector3& base, float height, const Vector3& axis, float halfW,
+             float halfD, float strength, bool round) {
     // Shift the patch away from the sun so taller things throw it further.
     const float reach = std::min(height, 25.0f) * 0.35f / SceneCollector::LIGHT_Y;
     const Vector3 shift = Vector3(-SceneCollector::LIGHT_X, 0, -SceneCollector::LIGHT_Z).normalized() * reach;
     const Vector3 centre{base.x + shift.x, BlobHeight(base.y), base.z + shift.z};
+    if (view && !view->frustum.SphereVisible(centre, std::max(halfW, halfD) * 1.42f)) return;
     out.blobs.push_back({centre, axis, halfW, halfD, strength, round});
 }
 
-}  // namespace
-
-void SceneCollector::Collect(const Scene& scene, float time, DrawList& out) {
-    out.Clear();
-    for (const Component* c : scene.components()) {
-        if (!c->isActiveAndEnabled()) continue;
-        if (auto* mesh = dynamic_cast<const MeshRenderer*>(c))
-            AddMesh(*mesh, out);
-        else if (auto* figure = dynamic_cast<const CharacterFigure*>(c))
-            AddFigure(*figure, time, out);
-        else if (auto* effect = dynamic_cast<const ParticleSystem*>(c)) {
-            if (effect->particleCount() > 0) out.effects.push_back(effect);
-        } else if (auto* line = dynamic_cast<const LineRenderer*>(c))
-            out.lines.push_back(line);
-        else if (auto* label = dynamic_cast<const TextMesh*>(c))
-            out.labels.push_back(label);
-        else if (auto* sprite = dynamic_cast<const SpriteRenderer*>(c); sprite && sprite->sprite)
-            out.sprites.push_back(sprite);
-    }
-    std::stable_sort(out.ground.begin(), out.ground.end(),
-                     [](const GroundPiece& a, const GroundPiece& b) { return a.top < b.top; });
-}
-
-void SceneCollector::AddMesh(const MeshRenderer& mesh, DrawList& out) {
+void AddMesh(const MeshRenderer& mesh, DrawList& out, const Sight* view) {
     const Transform& t = mesh.transform();
     const Vector3 scale = t.lossyScale();
     const Matrix4 world = Matrix4::TRS(t.position(), t.rotation(), scale);
@@ -77,15 +76,16 @@ void SceneCollector::AddMesh(const MeshRenderer& mesh, DrawList& out) {
     const bool translucent = color.a < 0.999f;
     const bool flat = mesh.primitive == PrimitiveType::Plane || std::fabs(size.y) < FLAT_HEIGHT;
     const bool ground = flat && !mesh.castShadow && !translucent;
-    const std::array<float, 4> surface{static_cast<float>(mesh.surface), std::fabs(size.x), std::fabs(size.y),
-                                       std::fabs(size.z)};
+    const std::array<float, 4> worldSize{std::fabs(size.x), std::fabs(size.y), std::fabs(size.z), 0};
     auto add = [&](MeshKind kind, const Vector3& centre, const Vector3& extent) {
-        MeshInstance instance{world * Matrix4::TRS(centre, {}, extent), color, surface};
-        if (ground)
-            out.ground.push_back(
-                {kind, t.TransformPoint(centre + Vector3(0, kind == MeshKind::Plane ? 0 : extent.y * 0.5f, 0)).y, instance});
-        else
-            out.For(kind, translucent).push_back(instance);
+        MeshInstance instance{world * Matrix4::TRS(centre, {}, extent), color, worldSize};
+        if (view && !view->frustum.BoxVisible(instance.model)) return;
+        if (ground) {
+            const float top = t.TransformPoint(centre + Vector3(0, kind == MeshKind::Plane ? 0 : extent.y * 0.5f, 0)).y;
+            out.ground.push_back({kind, mesh.surface, top, instance});
+        } else {
+            out.For(kind, mesh.surface, translucent).push_back(instance);
+        }
     };
 
     switch (mesh.primitive) {
@@ -112,14 +112,19 @@ void SceneCollector::AddMesh(const MeshRenderer& mesh, DrawList& out) {
     if (!mesh.castShadow || mesh.primitive == PrimitiveType::Plane || translucent) return;
     const Vector3 bottom = t.TransformPoint(mesh.offset - Vector3(0, mesh.size.y * 0.5f, 0));
     const bool round = mesh.primitive != PrimitiveType::Box;
-    AddBlob(out, bottom, std::fabs(size.y), GroundAxis(t.rotation()), std::fabs(size.x) * 0.58f,
+    AddBlob(out, view, bottom, std::fabs(size.y), GroundAxis(t.rotation()), std::fabs(size.x) * 0.58f,
             std::fabs(size.z) * 0.58f, round ? 0.45f : 0.35f, round);
 }
 
-void SceneCollector::AddFigure(const CharacterFigure& figure, float time, DrawList& out) {
+void AddFigure(const CharacterFigure& figure, float time, DrawList& out, const Sight* view) {
     const Transform& t = figure.transform();
     const float k = figure.height / CharacterPose::STANDARD_HEIGHT;
     const Vector3 scale = t.lossyScale() * k;
+    // A ball around the figure in any pose, arms up included.
+    const float reach = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)}) * CharacterPose::STANDARD_HEIGHT;
+    const Vector3 middle = t.TransformPoint({0, figure.height * 0.5f, 0});
+    if (view && !view->frustum.SphereVisible(middle, reach)) return;
+    const bool distant = view && view->Pixels(reach, middle) < CharacterPose::DISTANT_PIXELS;
     const Matrix4 world = Matrix4::TRS(t.position(), t.rotation(), scale);
     const FigurePose pose = FigureAnimation::PoseOf(figure);
     // Golden-ratio spread of the cycle start over instance ids.
@@ -127,8 +132,10 @@ void SceneCollector::AddFigure(const CharacterFigure& figure, float time, DrawLi
 
     const Color clothes = figure.material ? figure.material.color() : Color::FromBytes(200, 200, 205);
     const Color helmet = figure.helmetMaterial ? figure.helmetMaterial.color() : clothes;
-    const std::array<float, 4> plain{};
-    for (const CharacterPose::Part& part : CharacterPose::Build(pose, time + offset, figure.helmet)) {
+    const std::array<float, 4> size{};
+    const CharacterPose::Parts parts =
+        distant ? CharacterPose::BuildDistant(figure.helmet) : CharacterPose::Build(pose, time + offset, figure.helmet);
+    for (const CharacterPose::Part& part : parts) {
         Color color = clothes;
         switch (part.paint) {
             case CharacterPose::Paint::Clothes: break;
@@ -138,10 +145,43 @@ void SceneCollector::AddFigure(const CharacterFigure& figure, float time, DrawLi
             // A dark rim is what tells a helmet from a head seen from above.
             case CharacterPose::Paint::Brim: color = Darker(helmet, 0.55f); break;
         }
-        out.For(part.mesh, false).push_back({world * part.local, color, plain});
+        out.For(part.mesh, SurfaceStyle::Plain, false).push_back({world * part.local, color, size});
     }
     const float r = 0.45f * std::fabs(scale.x);
-    AddBlob(out, t.position(), 0, Vector3::right(), r, r, 0.6f, true);
+    AddBlob(out, view, t.position(), 0, Vector3::right(), r, r, 0.6f, true);
+}
+
+}  // namespace
+
+void SceneCollector::Collect(const Scene& scene, float time, DrawList& out, const RenderView* renderView) {
+    out.Clear();
+    const std::optional<Sight> sight = renderView ? std::optional<Sight>(*renderView) : std::nullopt;
+    const Sight* view = sight ? &*sight : nullptr;
+    for (const Component* c : scene.components()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (auto* mesh = dynamic_cast<const MeshRenderer*>(c))
+            AddMesh(*mesh, out, view);
+        else if (auto* figure = dynamic_cast<const CharacterFigure*>(c))
+            AddFigure(*figure, time, out, view);
+        else if (auto* effect = dynamic_cast<const ParticleSystem*>(c)) {
+            if (effect->particleCount() > 0) out.effects.push_back(effect);
+        } else if (auto* line = dynamic_cast<const LineRenderer*>(c))
+            out.lines.push_back(line);
+        else if (auto* label = dynamic_cast<const TextMesh*>(c))
+            out.labels.push_back(label);
+        else if (auto* sprite = dynamic_cast<const SpriteRenderer*>(c); sprite && sprite->sprite)
+            out.sprites.push_back(sprite);
+    }
+    std::stable_sort(out.ground.begin(), out.ground.end(),
+                     [](const GroundPiece& a, const GroundPiece& b) { return a.top < b.top; });
+    if (!view) return;
+    // Nearest first, so what is hidden behind a building fails the depth
+    // test before it is shaded.
+    auto depth = [&](const MeshInstance& i) {
+        return Vector3::Dot(Vector3(i.model.at(0, 3), i.model.at(1, 3), i.model.at(2, 3)) - view->eye, view->forward);
+    };
+    for (auto& set : out.solid)
+        std::sort(set.begin(), set.end(), [&](const MeshInstance& a, const MeshInstance& b) { return depth(a) < depth(b); });
 }
 
 }  // namespace brigade

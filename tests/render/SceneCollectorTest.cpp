@@ -8,6 +8,7 @@
 #include "render/CharacterPose.h"
 #include "render/DrawList.h"
 #include "render/FigureAnimation.h"
+#include "render/RenderView.h"
 #include "render/SceneCollector.h"
 
 namespace brigade::test {
@@ -31,7 +32,10 @@ protected:
         SceneCollector::Collect(engine.scene(), 0, list);
         return list;
     }
-    static std::size_t Count(const DrawList::Sets& sets, MeshKind kind) { return sets[static_cast<std::size_t>(kind)].size(); }
+    static const std::vector<MeshInstance>& Plain(const DrawList::Sets& sets, MeshKind kind) {
+        return sets[DrawList::Slot(kind, SurfaceStyle::Plain)];
+    }
+    static std::size_t Count(const DrawList::Sets& sets, MeshKind kind) { return Plain(sets, kind).size(); }
 
     Engine engine;
 };
@@ -52,10 +56,10 @@ TEST_F(SceneCollectorTest, CapsuleIsAShaftBetweenTwoBalls) {
     const DrawList list = Collect();
     ASSERT_EQ(Count(list.solid, MeshKind::Sphere), 2u);
     ASSERT_EQ(Count(list.solid, MeshKind::Cylinder), 1u);
-    const auto& balls = list.solid[static_cast<std::size_t>(MeshKind::Sphere)];
+    const auto& balls = Plain(list.solid, MeshKind::Sphere);
     EXPECT_NEAR(balls[0].model.MultiplyPoint({0, 0.5f, 0}).y, 2.0f, 1e-4f);
     EXPECT_NEAR(balls[1].model.MultiplyPoint({0, -0.5f, 0}).y, 0.0f, 1e-4f);
-    const Matrix4& shaft = list.solid[static_cast<std::size_t>(MeshKind::Cylinder)][0].model;
+    const Matrix4& shaft = Plain(list.solid, MeshKind::Cylinder)[0].model;
     EXPECT_NEAR(shaft.MultiplyPoint({0, 0.5f, 0}).y - shaft.MultiplyPoint({0, -0.5f, 0}).y, 1.5f, 1e-4f);
 }
 
@@ -80,11 +84,12 @@ TEST_F(SceneCollectorTest, BuildingPatternGetsItsSizeInWorldUnits) {
     building.surface = SurfaceStyle::Building;
     building.transform().SetLocalScale({2, 1, 1});
     const DrawList list = Collect();
-    const auto& surface = list.solid[static_cast<std::size_t>(MeshKind::Box)][0].surface;
-    EXPECT_EQ(surface[0], static_cast<float>(SurfaceStyle::Building));
-    EXPECT_FLOAT_EQ(surface[1], 22);
-    EXPECT_FLOAT_EQ(surface[2], 12);
-    EXPECT_FLOAT_EQ(surface[3], 11);
+    ASSERT_EQ(Count(list.solid, MeshKind::Box), 0u);
+    const auto& walls = list.solid[DrawList::Slot(MeshKind::Box, SurfaceStyle::Building)];
+    ASSERT_EQ(walls.size(), 1u);
+    EXPECT_FLOAT_EQ(walls[0].size[0], 22);
+    EXPECT_FLOAT_EQ(walls[0].size[1], 12);
+    EXPECT_FLOAT_EQ(walls[0].size[2], 11);
 }
 
 TEST_F(SceneCollectorTest, FigureWearsItsColoursAndScalesWithItsHeight) {
@@ -106,6 +111,36 @@ TEST_F(SceneCollectorTest, FigureWearsItsColoursAndScalesWithItsHeight) {
     EXPECT_NEAR(top, 3.6f, 0.2f);
     EXPECT_TRUE(skin);
     EXPECT_TRUE(team);
+}
+
+// What the camera cannot see is left out; what it sees in part stays.
+TEST_F(SceneCollectorTest, LeavesOutWhatIsOffScreen) {
+    Mesh(PrimitiveType::Box, {0, 1, 20}, {2, 2, 2});        // ahead
+    Mesh(PrimitiveType::Box, {0, 1, -20}, {2, 2, 2});       // behind the camera
+    Mesh(PrimitiveType::Box, {60, 1, 20}, {2, 2, 2});       // far to the side
+    Mesh(PrimitiveType::Box, {6, 1, 20}, {4, 2, 2});        // across the right edge
+    GameObject& person = engine.scene().CreateGameObject("Person");
+    person.transform().SetPosition({-60, 0, 20});
+    person.AddComponent<CharacterFigure>();
+    const RenderView view = RenderView::Perspective({0, 1, 0}, Quaternion::identity(), 50, 540, 960);
+    DrawList list;
+    SceneCollector::Collect(engine.scene(), 0, list, &view);
+    EXPECT_EQ(list.InstanceCount(), 2u);
+    EXPECT_EQ(list.blobs.size(), 2u);
+}
+
+// A figure a few pixels tall is three blocks; close up it has all its parts.
+TEST_F(SceneCollectorTest, DistantFiguresAreSimpler) {
+    GameObject& person = engine.scene().CreateGameObject("Person");
+    person.AddComponent<CharacterFigure>().helmet = true;
+    DrawList list;
+    for (float distance : {8.0f, 400.0f}) {
+        const RenderView view = RenderView::Perspective({0, 1, -distance}, Quaternion::identity(), 50, 540, 960);
+        SceneCollector::Collect(engine.scene(), 0, list, &view);
+        const std::size_t expected = distance < 100 ? CharacterPose::Build(FigurePose::Idle, 0, true).count
+                                                    : CharacterPose::BuildDistant(true).count;
+        EXPECT_EQ(list.InstanceCount(), expected) << distance;
+    }
 }
 
 TEST_F(SceneCollectorTest, FigureFollowsTheAnimatorAboveIt) {

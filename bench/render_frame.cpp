@@ -1,0 +1,178 @@
+// A frame of the game in a 540 x 960 window: a whole city and 300 people,
+// drawn and shown. Needs a display; on a machine without one, run it under
+//   LP_NUM_THREADS=2 xvfb-run -a -s "-screen 0 1080x1920x24" bench_render
+// Each iteration is one frame; the median and the 95th percentile of the
+// frame times are reported as counters (milliseconds). With
+// BRIGADE_BENCH_PICTURES=<folder> the last frame of each case is saved there
+// as a PNG, to see what was measured.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fmt/format.h>
+#include <memory>
+#include <vector>
+
+#include "app/FreeCamera.h"
+#include "content/GameScene.h"
+#include "flow/LevelsController.h"
+#include "platform/camera/Camera.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Random.h"
+#include "platform/core/Transform.h"
+#include "platform/graphics/CharacterFigure.h"
+#include "platform/graphics/MeshRenderer.h"
+#include "platform/input/Screen.h"
+#include "platform/storage/Settings.h"
+#include "platform/window/Window.h"
+#include "render/Gl.h"
+#include "render/Renderer.h"
+#include "render/Screenshot.h"
+
+namespace brigade::bench {
+namespace {
+
+constexpr int FIGURES = 300;
+
+struct Display {
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Renderer> renderer;
+    std::string error;
+};
+
+// One window for the whole run; frames are shown as fast as they come.
+Display& TheDisplay() {
+    static Display d = [] {
+        Display display;
+        WindowOptions options;
+        options.vsync = false;
+        display.window = Window::Open(options, display.error);
+        if (display.window) display.renderer = Renderer::Create(display.error);
+        return display;
+    }();
+    return d;
+}
+
+// The ground rectangle the city's shapes cover.
+void CityBounds(const Scene& scene, Vector3& min, Vector3& max) {
+    min = Vector3(1e9f, 0, 1e9f);
+    max = Vector3(-1e9f, 0, -1e9f);
+    for (const Component* c : scene.components())
+        if (auto* mesh = dynamic_cast<const MeshRenderer*>(c)) {
+            const Vector3 p = mesh->transform().position();
+            min = {std::min(min.x, p.x), 0, std::min(min.z, p.z)};
+            max = {std::max(max.x, p.x), 0, std::max(max.z, p.z)};
+        }
+}
+
+// Where the view's centre line meets the ground.
+Vector3 LookPoint(const RenderView& view) {
+    const float t = view.forward.y < -0.01f ? -view.position.y / view.forward.y : 30.0f;
+    return view.position + view.forward * t;
+}
+
+// A crowd scattered up to `half` units either way of `centre`: civilians,
+// and team members with helmets in the game's colours, in every pose.
+void AddCrowd(Scene& scene, const Vector3& centre, const Vector3& half) {
+    const Material colours[] = {Material::Create("Civilian", Color::FromBytes(200, 200, 205)),
+                                Material::Create("Player", Color::FromBytes(213, 94, 0)),
+                                Material::Create("Rival", Color::FromBytes(86, 180, 233)),
+                                Material::Create("Rival", Color::FromBytes(0, 158, 115))};
+    const FigurePose poses[] = {FigurePose::Idle, FigurePose::Walk, FigurePose::Run, FigurePose::Fly};
+    for (int i = 0; i < FIGURES; ++i) {
+        GameObject& o = scene.CreateGameObject("Person");
+        o.transform().SetPosition(centre + Vector3(Random::Range(-half.x, half.x), 0, Random::Range(-half.z, half.z)));
+        o.transform().SetEulerAngles({0, Random::Range(0.0f, 360.0f), 0});
+        auto& figure = o.AddComponent<CharacterFigure>();
+        figure.material = colours[i % 4];
+        figure.helmet = i % 4 != 0;
+        figure.pose = poses[(i / 4) % 4];
+    }
+}
+
+void BM_CityFrame(benchmark::State& state) {
+    Display& display = TheDisplay();
+    if (!display.renderer) {
+        state.SkipWithError(display.error.c_str());
+        return;
+    }
+    Window& window = *display.window;
+    Settings::UseMemory();
+    LevelsController::SetCurrentLevel(static_cast<int>(state.range(0)));
+    const bool overview = state.range(1) != 0;
+    Random::InitState(7);
+
+    Engine engine;
+    GameScene::Install(engine);
+    Screen::SetSize(window.drawableWidth(), window.drawableHeight());
+    engine.LoadSceneNow(GameScene::INDEX);
+    engine.Frame(1.0f / 60);
+
+    const int w = window.drawableWidth(), h = window.drawableHeight();
+    Vector3 min, max;
+    CityBounds(engine.scene(), min, max);
+    FreeCamera whole;
+    whole.Fit(min, max, static_cast<float>(w) / static_cast<float>(h));
+    auto view = [&] {
+        const Camera* camera = Camera::main();
+        return overview || !camera ? RenderView::Perspective(whole.position(), whole.rotation(), whole.fieldOfView, w, h)
+                                   : RenderView::FromCamera(*camera, w, h);
+    };
+    // Overview: people all over the city; playing: around the spot in view.
+    if (overview)
+        AddCrowd(engine.scene(), (min + max) * 0.5f, (max - min) * 0.45f);
+    else
+        AddCrowd(engine.scene(), LookPoint(view()), {18, 0, 18});
+
+    std::vector<double> frames, draws;
+    for (int i = 0; i < 10; ++i) {
+        engine.Frame(1.0f / 60);
+        display.renderer->Render(engine.scene(), view());
+        window.Present();
+    }
+    glFinish();
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        window.PollEvents();
+        const auto start = Clock::now();
+        engine.Frame(1.0f / 60);
+        const auto drawStart = Clock::now();
+        display.renderer->Render(engine.scene(), view());
+        window.Present();
+        glFinish();
+        const auto end = Clock::now();
+        const double seconds = std::chrono::duration<double>(end - start).count();
+        state.SetIterationTime(seconds);
+        frames.push_back(seconds * 1000);
+        draws.push_back(std::chrono::duration<double>(end - drawStart).count() * 1000);
+    }
+    if (const char* folder = std::getenv("BRIGADE_BENCH_PICTURES")) {
+        display.renderer->Render(engine.scene(), view());
+        std::string error;
+        if (!Screenshot::Save(fmt::format("{}/city{}_{}.png", folder, state.range(0), overview ? "whole" : "play"), w, h,
+                              error))
+            state.SkipWithError(error.c_str());
+    }
+    auto percentile = [](std::vector<double> v, double p) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size())))];
+    };
+    state.counters["frame_p50_ms"] = percentile(frames, 0.5);
+    state.counters["frame_p95_ms"] = percentile(frames, 0.95);
+    state.counters["draw_p50_ms"] = percentile(draws, 0.5);
+    state.counters["draw_p95_ms"] = percentile(draws, 0.95);
+    state.counters["instances"] = static_cast<double>(display.renderer->lastDrawList().InstanceCount());
+}
+
+// Level template, and 1 for the whole city in view (0: the game's camera).
+BENCHMARK(BM_CityFrame)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 7, 1), {0, 1}})
+    ->Iterations(300)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace brigade::bench
+
+BENCHMARK_MAIN();

@@ -1,11 +1,15 @@
 #include "content/GameScene.h"
 
+#include "chests/ChestsController.h"
+#include "content/ChestTemplates.h"
 #include "content/EnemySpawnerPlacement.h"
 #include "content/EnemyTemplate.h"
 #include "content/GameScreens.h"
+#include "content/KeyPickup.h"
 #include "content/LevelSettingsFile.h"
 #include "content/LevelTemplateLoader.h"
 #include "content/PlayerPlacement.h"
+#include "content/PointerTemplates.h"
 #include "content/SceneResourcesContent.h"
 #include "content/Tuning.h"
 #include "feedback/AppEventsManager.h"
@@ -20,6 +24,8 @@
 #include "platform/input/InputSystem.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/UiEventSystem.h"
 #include "teams/CharactersGameDataPool.h"
 #include "ui/EffectsController.h"
@@ -92,6 +98,11 @@ void GameScene::Build() {
     scene.CreateGameObject("AppEventsManager").AddComponent<AppEventsManager>();
 
     GameScreens screens = GameScreens::Build(levels);
+    // Rival captains ask the pointer spawner for their arrows before their first frame.
+    PointerTemplates::Build(screens.hud->transform());
+    // The chest panel goes over the level-end menu, whose button opens it.
+    ChestsController& chests = ChestTemplates::Controller(screens.canvas->transform());
+    screens.openChestsButton->onClick.AddListener(&chests, &ChestsController::ShowChests);
     scene.CreateGameObject("EffectsController").AddComponent<EffectsController>();
     scene.CreateGameObject("EffectsPool").AddComponent<EffectsPool>();
     // Takes the main camera when created and fills the level's spawn points before the first frame.
@@ -103,6 +114,7 @@ void GameScene::Build() {
     // Last: its creation builds the level, whose components may reach every
     // singleton above from their own creation.
     GameController& game = scene.CreateGameObject("GameController").AddComponent<GameController>();
+    KeyPickup::EquipLevel(scene);
     game.uiController = screens.hud;
     scene.CreateGameObject("PlayerPlacement").AddComponent<PlayerPlacement>().cameraRig = &cameraRig;
     // The rival spawner subscribes to the level end before any captain exists.

@@ -5,8 +5,10 @@
 #include "content/CrownTemplate.h"
 #include "content/EffectTemplates.h"
 #include "content/FireTemplates.h"
+#include "content/HoseTemplate.h"
 #include "content/MobTemplate.h"
 #include "content/EnemyTemplate.h"
+#include "content/PointerTemplates.h"
 #include "content/Tuning.h"
 #include "world/SceneResources.h"
 
@@ -21,8 +23,9 @@ void AuthorSceneResources(SceneResources& resources) {
     resources.fire = FireTemplates::Fire();
     resources.smoke = FireTemplates::Smoke();
     resources.enemy = EnemyTemplate::Captain();
+    resources.enemyCompass = PointerTemplates::EnemyCompass();
     if (!Tuning::instance) return;
-    resources._mob = MobTemplate::Create(Tuning::instance->mob);
+    resources._mob = HoseTemplate::WithHose(MobTemplate::Create(Tuning::instance->mob));
     const Tuning::Colors& colors = Tuning::instance->colors;
     resources.playerColor = Material::Create("Player", colors.player);
     resources.freeMobColor = Material::Create("FreeMob", colors.freeMob);

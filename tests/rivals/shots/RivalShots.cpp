@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../content/StickPilot.h"
@@ -35,6 +36,9 @@ using RivalTest = std::function<bool(const EnemyController&)>;
 // the game time `at` when there is no `when`); with `onRival` it is framed
 // on the rival that met the test instead of on the player's leader.
 struct Shot {
+    Shot(std::string n, float a) : name(std::move(n)), at(a) {}
+    Shot(std::string n, RivalTest w, float h, bool r = false) : name(std::move(n)), when(std::move(w)), hold(h), onRival(r) {}
+
     std::string name;
     float at = 0;
     RivalTest when;
@@ -101,10 +105,10 @@ int Run(const std::string& dir) {
     std::vector<Shot> shots = {{"player-6s", 6},        {"player-20s", 20},
                                {"player-35s", 35},      {"player-50s", 50},
                                {"player-70s", 70},      {"level-end", 92},
-                               {"knock-out", 0, KnockedOut, 0.3f},
-                               {"rival-spraying", 0, Spraying, 1.0f, true},
-                               {"rival-leading", 0, Leading, 0.5f, true},
-                               {"rival-outnumbering", 0, Outnumbering, 0.5f, true}};
+                               {"knock-out", KnockedOut, 0.3f},
+                               {"rival-spraying", Spraying, 1.0f, true},
+                               {"rival-leading", Leading, 0.5f, true},
+                               {"rival-outnumbering", Outnumbering, 0.5f, true}};
     std::size_t left = shots.size();
     const int w = window->drawableWidth(), h = window->drawableHeight();
     while (left > 0 && window->PollEvents() && Time::time() < 100) {

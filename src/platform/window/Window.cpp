@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <string>
+
 #include "platform/core/Log.h"
 
 namespace brigade {
@@ -12,6 +14,14 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         error = fmt::format("cannot open a window: {}", SDL_GetError());
+        return nullptr;
+    }
+    // Without a display SDL settles for a window nobody can see; that is no
+    // window at all, unless someone asked for that driver by name.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error = "cannot open a window: there is no display";
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

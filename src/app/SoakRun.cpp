@@ -201,18 +201,18 @@ private:
 
     int Report(double seconds) const {
         // The high mark of each half of the judged levels: a leak lifts the second.
-        const std::size_t judged = _heap.size() > WARM_UP_LEVELS ? _heap.size() - WARM_UP_LEVELS : 0;
-        double firstHigh = 0, secondHigh = 0;
-        for (std::size_t i = 0; i < judged; ++i)
-            (i < judged / 2 ? firstHigh : secondHigh) =
-                std::max(i < judged / 2 ? firstHigh : secondHigh, static_cast<double>(_heap[WARM_UP_LEVELS + i]));
-        const bool flat = judged < 4 || secondHigh <= firstHigh * (1 + GROWTH_SLACK_RATIO) + GROWTH_SLACK_BYTES;
+        const auto judgedBegin = _heap.begin() + std::min<std::size_t>(_heap.size(), WARM_UP_LEVELS);
+        const auto middle = judgedBegin + (_heap.end() - judgedBegin) / 2;
+        const bool judged = _heap.end() - judgedBegin >= 4;
+        const double firstHigh = judged ? static_cast<double>(*std::max_element(judgedBegin, middle)) : 0;
+        const double secondHigh = judged ? static_cast<double>(*std::max_element(middle, _heap.end())) : 0;
+        const bool flat = !judged || secondHigh <= firstHigh * (1 + GROWTH_SLACK_RATIO) + GROWTH_SLACK_BYTES;
         const double mb = 1024.0 * 1024.0;
         fmt::print("soak: {} levels ({} restarted, {} skipped, {} played out, {} stuck menus), {} frames, {} button taps; "
                    "live heap {:.1f} MB after the first level, high {:.1f} -> {:.1f} MB ({}); {} errors; {:.0f} s\n",
                    _played, _restarts, _nexts, _playedOut, _stuckMenus, _frames, _buttonTaps,
-                   _heap.empty() ? 0.0 : _heap.front() / mb, firstHigh / mb, secondHigh / mb,
-                   judged < 4 ? "too few levels to judge" : (flat ? "flat" : "GROWING"), _errors, seconds);
+                   _heap.empty() ? 0.0 : static_cast<double>(_heap.front()) / mb, firstHigh / mb, secondHigh / mb,
+                   !judged ? "too few levels to judge" : (flat ? "flat" : "GROWING"), _errors, seconds);
         return flat && _errors == 0 ? 0 : 1;
     }
 

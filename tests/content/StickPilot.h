@@ -31,21 +31,19 @@ std::vector<T*> Live(Scene& scene) {
 // A finger on the floating stick that plays the way a player would: first
 // after the nearest pedestrian, then to the nearest burning building and
 // into its wall until the fire is out. The way is planned on the level's
-// navigation mesh by a guide agent that never walks itself.
+// navigation mesh by a guide agent that never walks itself. A new level
+// (a new leader) gets a fresh press and a fresh guide.
 class StickPilot : public InputSource {
 public:
-    // Seconds spent collecting a team before going for fires.
+    // Seconds of each level spent collecting a team before going for fires.
     static constexpr float RECRUIT_TIME = 25;
 
     void Poll(std::vector<InputEvent>& out) override {
-        const PlayerController* player = PlayerController::instance.get();
-        if (!player || !_guide) return;
-        const Vector3 here = player->Transform().position();
+        PlayerController* player = PlayerController::instance.get();
+        if (!player) return;
         const Vector2 anchor{Screen::width() * 0.5f, Screen::height() * 0.3f};
-        if (!_pressed) {
-            out.push_back(InputEvent::Mouse(InputEvent::Kind::Down, anchor));
-            _pressed = true;
-        }
+        if (_leader.get() != player) Board(*player, anchor, out);
+        const Vector3 here = player->Transform().position();
         Vector3 way = Heading(here);
         way.y = 0;
         if (way.sqrMagnitude() > 1e-6f) {
@@ -54,18 +52,24 @@ public:
         }
     }
 
-    // Once the level exists: the guide stands where the player's leader starts.
-    void Board(Scene& scene) {
-        GameObject& guide = scene.CreateGameObject("PilotGuide");
-        if (PlayerController::instance) guide.transform().SetPosition(PlayerController::instance->Transform().position());
+private:
+    void Board(PlayerController& player, Vector2 anchor, std::vector<InputEvent>& out) {
+        // The last level's leader is gone by now, but its press is still held.
+        if (_pressed) out.push_back(InputEvent::Mouse(InputEvent::Kind::Up, anchor));
+        out.push_back(InputEvent::Mouse(InputEvent::Kind::Down, anchor));
+        _pressed = true;
+        _leader = &player;
+        _levelStart = Time::time();
+        _fire = nullptr;
+        GameObject& guide = Scene::Current().CreateGameObject("PilotGuide");
+        guide.transform().SetPosition(player.Transform().position());
         _guide = &guide.AddComponent<NavMeshAgent>();
         _guide->SetSpeed(0);
     }
 
-private:
     Vector3 Heading(const Vector3& here) {
         Vector3 goal;
-        if (Time::time() < RECRUIT_TIME) {
+        if (Time::time() - _levelStart < RECRUIT_TIME) {
             if (!NearestPedestrian(here, goal)) return {};
         } else {
             BuildingFireController* fire = NearestFire(here);
@@ -81,6 +85,7 @@ private:
     // Towards the next corner of the planned way; planned afresh from where
     // the leader stands for the next frame.
     Vector3 Route(const Vector3& here, const Vector3& goal) {
+        if (!_guide) return goal - here;
         Vector3 next = goal;
         const auto corners = _guide->pathCorners();
         if (corners.size() > 1 && Vector3::Distance(corners.back(), goal) < 2.0f) next = corners[1];
@@ -134,8 +139,10 @@ private:
         return _fire.get();
     }
 
-    NavMeshAgent* _guide = nullptr;
+    Ref<PlayerController> _leader;
+    Ref<NavMeshAgent> _guide;
     Ref<BuildingFireController> _fire;
+    float _levelStart = 0;
     bool _pressed = false;
 };
 

@@ -18,6 +18,7 @@
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/storage/Settings.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerController.h"
@@ -85,12 +86,10 @@ protected:
 };
 
 // City 0 from the first frame to the level-end menu, the player's leader
-// steered by a scripted finger on the stick.
-TEST_F(WholeGameTest, ALevelOfCityZeroPlaysToItsEnd) {
+// steered by a scripted finger on the stick; then on to the next level.
+TEST_F(WholeGameTest, CityZeroPlaysToItsEndAndTheNextLevelStartsClean) {
     Engine engine;
-    auto pilot = std::make_unique<StickPilot>();
-    StickPilot& finger = *pilot;
-    engine.AddSystem(std::make_unique<InputSystem>(std::move(pilot)));
+    engine.AddSystem(std::make_unique<InputSystem>(std::make_unique<StickPilot>()));
     engine.AddSystem(std::make_unique<PhysicsWorld>());
     engine.AddSystem(std::make_unique<NavMesh>());
     GameScene::Install(engine);
@@ -98,8 +97,6 @@ TEST_F(WholeGameTest, ALevelOfCityZeroPlaysToItsEnd) {
     ASSERT_TRUE(LevelsController::Instance && LevelsController::Instance->CurrentLevelSettings());
     ASSERT_TRUE(PlayerController::instance);
     const int levelTime = LevelsController::Instance->CurrentLevelSettings()->levelTime;
-
-    finger.Board(engine.scene());
 
     Seen seen;
     const float step = Time::fixedDeltaTime();
@@ -136,6 +133,24 @@ TEST_F(WholeGameTest, ALevelOfCityZeroPlaysToItsEnd) {
     // Rivals leave at the level end; the player's leader stays.
     EXPECT_TRUE(Live<EnemyController>(engine.scene()).empty());
     EXPECT_TRUE(PlayerController::instance);
+
+    // "Next": a fresh scene, with nothing of the last level's rivals, boards
+    // or spawner left in the hub's static events to trip over.
+    GameObject* next = nullptr;
+    for (const auto& go : engine.scene().objects())
+        if (go->name() == "NextButton") next = go.get();
+    ASSERT_NE(next, nullptr);
+    next->GetComponent<Button>()->onClick.Invoke();
+    Seen after;
+    for (int frame = 0; frame < static_cast<int>(20.0f / step); ++frame) {
+        engine.Frame(step);
+        after.Look(engine.scene());
+    }
+    ASSERT_TRUE(PlayerController::instance);
+    EXPECT_EQ(LevelsController::CurrentLevel(), 1);
+    EXPECT_FALSE(Live<EnemyController>(engine.scene()).empty());
+    EXPECT_GT(after.mostFollowers, 0) << "the stick steers the new leader";
+    EXPECT_EQ(MenuController::instance ? MenuController::instance->currentMenu.get() : nullptr, nullptr);
     for (const std::string& e : errors) ADD_FAILURE() << e;
 }
 

@@ -95,12 +95,9 @@ int Run(const std::string& dir) {
     Screen::SetSize(window->drawableWidth(), window->drawableHeight());
 
     Engine engine;
-    auto pilot = std::make_unique<StickPilot>();
-    StickPilot& finger = *pilot;
-    engine.AddSystem(std::make_unique<InputSystem>(std::move(pilot)));
+    engine.AddSystem(std::make_unique<InputSystem>(std::make_unique<StickPilot>()));
     GameScene::Install(engine);
     engine.LoadSceneNow(GameScene::INDEX);
-    finger.Board(engine.scene());
 
     std::vector<Shot> shots = {{"player-6s", 6},        {"player-20s", 20},
                                {"player-35s", 35},      {"player-50s", 50},

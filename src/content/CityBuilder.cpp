@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/GroundRect.h"
+#include "content/PhysicsLayers.h"
 #include "content/PropBuilder.h"
 #include "content/Tuning.h"
 #include "fires/BuildingFireController.h"
@@ -79,6 +80,7 @@ void BuildGround(const CityPlan& plan, Transform& level) {
     const CityLook& look = Look();
     const Vector2 size = plan.groundSize;
     GameObject& ground = Child("Ground", level);
+    ground.SetLayer(PhysicsLayers::CITY);
     AddFlat(ground, size, look.lawn, SurfaceStyle::Plain);
     AddBox(ground, {size.x, GROUND_THICKNESS, size.y}, {0, -GROUND_THICKNESS / 2, 0});
     // Invisible, just outside the ground: +x, -x, +z, -z.
@@ -88,7 +90,9 @@ void BuildGround(const CityPlan& plan, Transform& level) {
         const Vector3 at = alongZ ? Vector3{sign * (size.x + 1) / 2, EDGE_HEIGHT / 2, 0}
                                   : Vector3{0, EDGE_HEIGHT / 2, sign * (size.y + 1) / 2};
         const Vector3 extent = alongZ ? Vector3{1, EDGE_HEIGHT, size.y + 2} : Vector3{size.x + 2, EDGE_HEIGHT, 1};
-        AddBox(Child("Edge", ground.transform()), extent, at);
+        GameObject& edge = Child("Edge", ground.transform());
+        edge.SetLayer(PhysicsLayers::CITY);
+        AddBox(edge, extent, at);
     }
 
     Transform& areas = Child("Areas", level).transform();
@@ -121,6 +125,7 @@ void AddFire(const CityBuilding& building) {
     GameObject& go = building.gameObject();
     const float growth = Tuning::instance ? Tuning::instance->building.detectorGrowth : 0.0f;
     GameObject& detectorObject = Child("WaterDetector", go.transform());
+    detectorObject.SetLayer(PhysicsLayers::WATER_DETECTOR);
     AddBox(detectorObject,
            {building.footprint.x + 2 * growth, building.height + growth, building.footprint.y + 2 * growth},
            {0, (growth - building.height) / 2, 0})
@@ -145,6 +150,7 @@ void BuildBuildings(const CityPlan& plan, Transform& level) {
     Transform& buildings = Child("Buildings", level).transform();
     for (const CityPlan::Building& b : plan.buildings) {
         GameObject& go = Child("Building", buildings, b.position + Vector3{0, b.height, 0}, b.rotation);
+        go.SetLayer(PhysicsLayers::CITY);
         MeshRenderer& mesh = go.AddComponent<MeshRenderer>();
         mesh.primitive = PrimitiveType::Box;
         mesh.size = {b.footprint.x, b.height, b.footprint.y};
@@ -180,6 +186,7 @@ void BuildPickups(const CityPlan& plan, Transform& level) {
     Transform& keys = Child("Keys", level).transform();
     for (const Vector3& p : plan.keys) {
         GameObject& key = Child("Key", keys, p);
+        key.SetLayer(PhysicsLayers::PICKUP);
         MeshRenderer& mesh = key.AddComponent<MeshRenderer>();
         mesh.primitive = PrimitiveType::Sphere;
         mesh.size = {0.8f, 0.8f, 0.8f};
@@ -192,6 +199,7 @@ void BuildPickups(const CityPlan& plan, Transform& level) {
     }
     if (plan.finish) {
         GameObject& finish = Child("Finish", level, plan.finish->position + Vector3{0, ASPHALT_Y + 0.01f, 0});
+        finish.SetLayer(PhysicsLayers::PICKUP);
         AddFlat(finish, plan.finish->size, look.finish, SurfaceStyle::Plain);
         // The trigger the player runs into, standing on the marked rectangle.
         AddBox(finish, {plan.finish->size.x, EDGE_HEIGHT, plan.finish->size.y}, {0, EDGE_HEIGHT / 2, 0}).SetIsTrigger(true);

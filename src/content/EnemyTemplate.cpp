@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "content/PhysicsLayers.h"
 #include "content/Tuning.h"
 #include "platform/animation/Animation.h"
 #include "platform/animation/Animator.h"
@@ -117,6 +118,7 @@ Animation& DangerIndicator(Transform& overhead) {
 void BuildCaptain(GameObject& root) {
     const Tuning::Rival& tuning = Authored();
     const float scale = tuning.scale;
+    root.SetLayer(PhysicsLayers::RIVAL_LEADER);
 
     Rigidbody& body = root.AddComponent<Rigidbody>();
     body.SetMass(tuning.mass);
@@ -169,6 +171,7 @@ void BuildCaptain(GameObject& root) {
     // The pivot keeps the jet's near end at the chest.
     GameObject& jet = Child("WaterJet", root.transform(), {0, CHEST_Y * scale, JET_FORWARD * scale});
     GameObject& volume = Child("WaterPressure", jet.transform());
+    volume.SetLayer(PhysicsLayers::RIVAL_WATER);
     BoxCollider& box = volume.AddComponent<BoxCollider>();
     box.SetIsTrigger(true);
     box.SetSize(tuning.waterJetSize);
@@ -178,6 +181,7 @@ void BuildCaptain(GameObject& root) {
     Spray(Child("WaterParticles", jet.transform()), tuning.waterJetSize.z);
 
     GameObject& detectorObject = Child("WaterDetector", root.transform(), {0, CHEST_Y * scale, 0});
+    detectorObject.SetLayer(PhysicsLayers::WATER_DETECTOR);
     SphereCollider& sphere = detectorObject.AddComponent<SphereCollider>();
     sphere.SetIsTrigger(true);
     sphere.SetRadius(tuning.detectorRadius * scale);

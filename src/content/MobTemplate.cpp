@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/PhysicsLayers.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/Scene.h"
@@ -67,8 +68,9 @@ GameObject& Child(const char* name, Transform& parent, const Vector3& localPosit
     return child;
 }
 
-CollisionController& Detector(const char* name, Transform& parent, float radius) {
+CollisionController& Detector(const char* name, Transform& parent, float radius, int layer) {
     GameObject& detector = Child(name, parent, {});
+    detector.SetLayer(layer);
     SphereCollider& sphere = detector.AddComponent<SphereCollider>();
     sphere.SetIsTrigger(true);
     sphere.SetRadius(radius);
@@ -80,6 +82,8 @@ CollisionController& Detector(const char* name, Transform& parent, float radius)
 
 void Build(GameObject& root, const Tuning::Mob& tuning) {
     Transform& t = root.transform();
+    // Recruiting moves the body on to its team's layer.
+    root.SetLayer(PhysicsLayers::PEDESTRIAN);
 
     Rigidbody& body = root.AddComponent<Rigidbody>();
     body.SetMass(tuning.mass);
@@ -123,8 +127,8 @@ void Build(GameObject& root, const Tuning::Mob& tuning) {
     mob.mobMove = &move;
     mob.firehose = &firehose;
     mob.actorDataForChainConnect = &chainData;
-    mob.leaderDetector = &Detector("LeaderDetector", t, tuning.leaderDetectorRadius);
-    mob.waterpressureDetector = &Detector("WaterDetector", t, tuning.waterDetectorRadius);
+    mob.leaderDetector = &Detector("LeaderDetector", t, tuning.leaderDetectorRadius, PhysicsLayers::LEADER_DETECTOR);
+    mob.waterpressureDetector = &Detector("WaterDetector", t, tuning.waterDetectorRadius, PhysicsLayers::WATER_DETECTOR);
     mob.mainRigidbody = &body;
     mob.colorRender = &figure;
     move.mobController = &mob;

@@ -4,6 +4,7 @@
 
 #include "camera/CameraFolower.h"
 #include "camera/CameraShake.h"
+#include "content/PhysicsLayers.h"
 #include "content/Tuning.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
@@ -93,8 +94,9 @@ GameObject& Child(const char* name, GameObject& parent, Vector3 localPosition = 
     return go;
 }
 
-CollisionController& Detector(const char* name, GameObject& root, float radius) {
+CollisionController& Detector(const char* name, GameObject& root, float radius, int layer) {
     GameObject& go = Child(name, root, {0, CHEST_Y, 0});
+    go.SetLayer(layer);
     SphereCollider& sphere = go.AddComponent<SphereCollider>();
     sphere.SetIsTrigger(true);
     sphere.SetRadius(radius);
@@ -122,6 +124,7 @@ ParticleSystem& Spray(GameObject& go, float reach) {
 void BuildLeader(GameObject& root) {
     const Tuning::Player& tuning = Authored();
     const float scale = tuning.scale;
+    root.SetLayer(PhysicsLayers::PLAYER_LEADER);
 
     Rigidbody& body = root.AddComponent<Rigidbody>();
     body.SetMass(tuning.mass);
@@ -155,6 +158,7 @@ void BuildLeader(GameObject& root) {
     GameObject& jet = Child("WaterJet", root, {0, CHEST_Y * scale, JET_FORWARD * scale});
     GameObject& volume = Child("WaterPressure", jet);
     volume.SetTag("Player");
+    volume.SetLayer(PhysicsLayers::PLAYER_WATER);
     BoxCollider& box = volume.AddComponent<BoxCollider>();
     box.SetIsTrigger(true);
     box.SetSize(tuning.waterJetSize);
@@ -166,9 +170,10 @@ void BuildLeader(GameObject& root) {
     Animator& jetAnimator = particles.AddComponent<Animator>();
     jetAnimator.SetController(JetAnimations());
 
-    CollisionController& waterDetector = Detector("WaterDetector", root, tuning.detectorRadius * scale);
-    // Pedestrians' own detectors meet this one and join the team.
-    Detector("LeaderDetector", root, tuning.detectorRadius * scale);
+    CollisionController& waterDetector = Detector("WaterDetector", root, tuning.detectorRadius * scale, PhysicsLayers::WATER_DETECTOR);
+    // Pedestrians join through the leader's body: their handler looks for
+    // the team on the object it meets, and this detector carries none.
+    Detector("LeaderDetector", root, tuning.detectorRadius * scale, PhysicsLayers::SILENT);
 
     OverheadWidgetsLayout::Build(root, true, HEAD_Y * scale);
 

@@ -8,6 +8,7 @@
 #include "content/KeyPickup.h"
 #include "content/LevelSettingsFile.h"
 #include "content/LevelTemplateLoader.h"
+#include "content/PhysicsLayers.h"
 #include "content/PlayerPlacement.h"
 #include "content/PointerTemplates.h"
 #include "content/SceneResourcesContent.h"
@@ -69,6 +70,8 @@ void GameScene::Install(Engine& engine) {
     EnsureSystem<InputSystem>(engine);
     EnsureSystem<UiEventSystem>(engine);
     EnsureSystem<PhysicsWorld>(engine);
+    // Set once: the matrix belongs to the world, not the scene, and outlives reloads.
+    PhysicsLayers::Apply(*engine.GetSystem<PhysicsWorld>());
     // Pedestrians wander on the level's navigation mesh.
     EnsureSystem<NavMesh>(engine);
     EnsureSystem<TweenSystem>(engine);

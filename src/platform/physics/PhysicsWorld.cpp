@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -296,9 +297,14 @@ void PhysicsWorld::RemoveBody(Rigidbody& b, bool callHandlers) {
     b._worldIndex = -1;
     b._pendingPosition.reset();
     b._pendingRotation.reset();
-    // A handler may switch colliders of this body off while we walk them.
-    const std::vector<Collider*> parts = b._colliders;
+    // A handler may switch colliders of this body off while we walk them,
+    // so we walk a copy, in room kept from the last removal. A removal from
+    // inside a handler finds the room taken and makes its own.
+    std::vector<Collider*> parts = std::move(_removedParts);
+    parts.assign(b._colliders.begin(), b._colliders.end());
     for (Collider* c : parts) _contacts.Forget(*c, callHandlers);
+    parts.clear();
+    _removedParts = std::move(parts);
 }
 
 void PhysicsWorld::RebuildBody(Rigidbody& b) {

@@ -76,6 +76,7 @@ private:
     std::unique_ptr<Bullet> _bullet;
     std::vector<Collider*> _colliders;  // triggers and static colliders
     std::vector<Rigidbody*> _bodies;
+    std::vector<Collider*> _removedParts;  // RemoveBody's copy of the body's parts
     TriggerContacts _contacts;
     std::array<std::uint32_t, kLayerCount> _layerMasks;
     bool _layersChanged = false;

@@ -17,6 +17,8 @@
 using namespace brigade;
 
 namespace {
+constexpr std::size_t ROUND_TRIP_FRAMES = 100'000;
+
 bool Same(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
 bool Same(const InputEvent& a, const InputEvent& b) {
@@ -39,6 +41,7 @@ void CheckReplayFile(const std::filesystem::path& file) {
         FUZZ_CHECK(error.rfind(file.string() + ":", 0) == 0);
         return;
     }
+    if (replay->frames.size() > ROUND_TRIP_FRAMES) return;
     std::string text = ReplayFile::HeaderText(replay->header);
     for (const ReplayFrame& frame : replay->frames) text += ReplayFile::FrameText(frame);
     text += ReplayFile::EndText(replay->frames.size());
@@ -71,6 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(error.rfind(file.string() + ":", 0) == 0);
         return 0;
     }
+    // Ten million empty frames load fine; copying them four times over here
+    // would only test the fuzzer's memory limit.
+    if (source->frameCount() > ROUND_TRIP_FRAMES) return 0;
     const std::vector<std::vector<InputEvent>> played = PlayAll(*source);
     FUZZ_CHECK(played.size() == source->frameCount());
 

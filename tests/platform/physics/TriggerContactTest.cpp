@@ -7,6 +7,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
 
 class TriggerContactTest : public PhysicsTest {};
 
@@ -177,6 +178,43 @@ TEST_F(TriggerContactTest, HandlerSwitchingAColliderOffMidDeliveryLeavesNoStrayC
     EXPECT_THAT(Take(), ElementsAre("Key enter Ball", "Key exit Ball"));
     Step();
     EXPECT_THAT(Take(), IsEmpty());
+}
+
+TEST_F(TriggerContactTest, ExitHandlerSwitchingPartsAndBodiesOffWhileABodyLeavesClosesEachContactOnce) {
+    // On the first exit the zone switches off the leaving body's other part
+    // and a second body, while the first body's parts are still being walked.
+    class SwitchOthersOff : public Component {
+    public:
+        std::vector<Component*> targets;
+        void OnTriggerExit(Collider&) override {
+            for (Component* c : std::exchange(targets, {})) c->SetEnabled(false);
+        }
+    };
+    GameObject& zone = Object("Zone");
+    Trigger(zone).SetRadius(3);
+    SwitchOthersOff& switcher = zone.AddComponent<SwitchOthersOff>();
+    GameObject& mob = Object("Mob");
+    Rigidbody& body = Ball(mob);
+    GameObject& arm = Object("Arm", {0.5f, 0, 0});
+    arm.transform().SetParent(&mob.transform(), true);
+    BoxCollider& armBox = arm.AddComponent<BoxCollider>();
+    Rigidbody& otherBody = Ball(Object("Other", {-1, 0, 0}));
+    Step();
+    Take();
+
+    switcher.targets = {&armBox, &otherBody};
+    body.SetEnabled(false);
+    EXPECT_THAT(Take(), UnorderedElementsAre("Zone exit Mob", "Mob exit Zone", "Zone exit Arm", "Arm exit Zone",
+                                             "Zone exit Other", "Other exit Zone"));
+    EXPECT_EQ(physics.triggerContactCount(), 0);
+
+    // Everything switched back on meets again, as if it had never left.
+    body.SetEnabled(true);
+    armBox.SetEnabled(true);
+    otherBody.SetEnabled(true);
+    Step();
+    EXPECT_THAT(Take(), UnorderedElementsAre("Zone enter Mob", "Mob enter Zone", "Zone enter Arm", "Arm enter Zone",
+                                             "Zone enter Other", "Other enter Zone"));
 }
 
 TEST_F(TriggerContactTest, TriggersAndBodiesFollowTheirObjectsAndTheirScale) {

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "chests/Key.h"
 #include "content/GameScene.h"
+#include "content/KeyPickup.h"
 #include "content/PhysicsLayers.h"
 #include "flow/LevelsController.h"
 #include "platform/core/Engine.h"
@@ -122,6 +124,20 @@ TEST_F(PlacedLayersTest, EveryVolumeOfTheLevelSitsOnItsLayer) {
     EXPECT_GT(rivals, 0);
     EXPECT_GT(mobs, 0);
     ASSERT_TRUE(PlayerController::instance);
+}
+
+// The key asks for the tag "Player", which only the leader's jet carries.
+TEST_F(PlacedLayersTest, TheLeaderStillPicksUpAKey) {
+    GameObject* spot = nullptr;
+    for (const auto& go : engine.scene().objects())
+        if (go->name() == "Key") spot = go.get();
+    ASSERT_NE(spot, nullptr);
+    // Equipped here if the scene did not, so this stays a test of the layers.
+    if (!spot->GetComponent<Key>()) KeyPickup::Equip(*spot);
+    ASSERT_TRUE(PlayerController::instance);
+    PlayerController::instance->transform().SetPosition(spot->transform().position());
+    for (int frame = 0; frame < 5; ++frame) engine.Frame(1.0f / 60.0f);
+    EXPECT_TRUE(spot->GetComponent<Key>()->IsInvoking("DisactivateKey"));
 }
 
 TEST_F(PlacedLayersTest, TheMatrixOutlivesAReload) {

@@ -1,6 +1,7 @@
 // A frame of the game in a 540 x 960 window: a whole city and 300 people,
 // drawn and shown. Needs a display; on a machine without one, run it under
-//   LP_NUM_THREADS=2 xvfb-run -a -s "-screen 0 1080x1920x24" bench_render
+//   BRIGADE_RESOURCES=resources LP_NUM_THREADS=2 \
+//   xvfb-run -a -s "-screen 0 1080x1920x24" build/<dir>/bench/bench_render
 // Each iteration is one frame; the median and the 95th percentile of the
 // frame times are reported as counters (milliseconds). With
 // BRIGADE_BENCH_PICTURES=<folder> the last frame of each case is saved there
@@ -107,6 +108,10 @@ void BM_CityFrame(benchmark::State& state) {
     GameScene::Install(engine);
     Screen::SetSize(window.drawableWidth(), window.drawableHeight());
     engine.LoadSceneNow(GameScene::INDEX);
+    if (!LevelsController::Instance || !LevelsController::Instance->CurrentLevelSettings()) {
+        state.SkipWithError("the level did not start; run with BRIGADE_RESOURCES pointing at resources/");
+        return;
+    }
     engine.Frame(1.0f / 60);
 
     const int w = window.drawableWidth(), h = window.drawableHeight();

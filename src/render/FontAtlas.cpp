@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 #include <stb_truetype.h>
 
+#include <algorithm>
 #include <array>
+#include <utility>
 #include <fstream>
 #include <iterator>
 
@@ -18,8 +20,31 @@ struct Range {
 // Basic Latin, Latin-1, Latin Extended-A, Greek, Cyrillic, and the
 // dashes, quotes and ellipsis of General Punctuation.
 constexpr std::array<Range, 6> RANGES{{{32, 95}, {160, 96}, {256, 128}, {880, 144}, {1024, 256}, {0x2010, 24}}};
-// Room around each glyph so the smaller copies of the picture do not bleed.
-constexpr int PADDING = 4;
+// Room around each glyph for its rim, and so the smaller copies of the
+// picture do not bleed into the neighbours.
+constexpr int PADDING = FontAtlas::OUTLINE_PIXELS * 2 + 2;
+
+// Alpha spread by `radius` pixels in every direction (a round brush): the
+// rim drawn around each glyph.
+std::vector<unsigned char> Dilate(const std::vector<unsigned char>& alpha, int side, int radius) {
+    std::vector<std::pair<int, int>> brush;
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx)
+            if (dx * dx + dy * dy <= radius * radius + radius) brush.emplace_back(dx, dy);
+    std::vector<unsigned char> out(alpha.size(), 0);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const unsigned char a = alpha[static_cast<std::size_t>(y * side + x)];
+            if (a == 0) continue;
+            for (auto [dx, dy] : brush) {
+                const int px = x + dx, py = y + dy;
+                if (px < 0 || py < 0 || px >= side || py >= side) continue;
+                unsigned char& o = out[static_cast<std::size_t>(py * side + px)];
+                if (o < a) o = a;
+            }
+        }
+    return out;
+}
 
 }  // namespace
 
@@ -90,15 +115,26 @@ std::optional<FontAtlas> FontAtlas::Load(const std::filesystem::path& file, std:
     for (const Run& r : runs)
         for (int i = 0; i < r.count; ++i, ++offset) {
             const stbtt_packedchar& p = packed[static_cast<std::size_t>(offset)];
-            atlas._glyphs[static_cast<char32_t>(r.first + i)] = {p.xoff, -p.yoff2, p.xoff2, -p.yoff, p.x0 / w,
-                                                                  p.y0 / h, p.x1 / w, p.y1 / h, p.xadvance};
+            // Blank glyphs (the space) keep an empty box and are never drawn.
+            const float m = p.x1 > p.x0 && p.y1 > p.y0 ? static_cast<float>(OUTLINE_PIXELS) : 0.0f;
+            atlas._glyphs[static_cast<char32_t>(r.first + i)] = {
+                p.xoff - m,       -p.yoff2 - m,     p.xoff2 + m,      -p.yoff + m,     (p.x0 - m) / w,
+                (p.y0 - m) / h,   (p.x1 + m) / w,   (p.y1 + m) / h,   p.xadvance};
         }
     atlas._fallback = atlas._glyphs.count(U'?') ? atlas._glyphs[U'?'] : Glyph{};
 
+    const std::vector<unsigned char> rim = Dilate(alpha, atlas._width, OUTLINE_PIXELS);
     atlas._pixels.resize(alpha.size() * 4);
+    atlas._outlined.resize(alpha.size() * 4);
     for (std::size_t i = 0; i < alpha.size(); ++i) {
-        atlas._pixels[i * 4 + 0] = atlas._pixels[i * 4 + 1] = atlas._pixels[i * 4 + 2] = 255;
-        atlas._pixels[i * 4 + 3] = alpha[i];
+        std::uint8_t* plain = &atlas._pixels[i * 4];
+        plain[0] = plain[1] = plain[2] = 255;
+        plain[3] = alpha[i];
+        // White where the glyph is, black in the rim around it; tinting
+        // colours the glyph and leaves the rim dark.
+        std::uint8_t* outlined = &atlas._outlined[i * 4];
+        outlined[0] = outlined[1] = outlined[2] = alpha[i];
+        outlined[3] = std::max(alpha[i], rim[i]);
     }
     return atlas;
 }

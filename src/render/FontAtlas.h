@@ -8,17 +8,21 @@
 
 namespace brigade {
 
-// A TrueType font rendered once into an RGBA picture (white, glyph shapes in
-// alpha) with the metrics to lay text out. Covers Latin with its accents,
-// Greek and Cyrillic, enough for every rival name; other characters fall
-// back to '?'.
+// A TrueType font rendered once into two RGBA pictures with the metrics to
+// lay text out: plain (white, the glyph shapes in alpha) and outlined (the
+// same glyphs in white inside a dark rim), so outlined text costs one quad
+// per glyph like plain text. Covers Latin with its accents, Greek and
+// Cyrillic, enough for every rival name; other characters fall back to '?'.
 class FontAtlas {
 public:
     // Pixel size the glyphs are drawn at; text at other sizes is scaled.
     static constexpr float BAKE_SIZE = 64;
 
+    // Width of the outlined picture's rim, in atlas pixels.
+    static constexpr int OUTLINE_PIXELS = 4;
+
     // Sizes are in atlas pixels at BAKE_SIZE; offsets are from the pen on
-    // the baseline, y up.
+    // the baseline, y up. The box takes in the rim of the outlined picture.
     struct Glyph {
         float left, bottom, right, top;
         float u0, v0, u1, v1;
@@ -42,6 +46,7 @@ public:
     int width() const { return _width; }
     int height() const { return _height; }
     const std::vector<std::uint8_t>& pixels() const { return _pixels; }
+    const std::vector<std::uint8_t>& outlinedPixels() const { return _outlined; }
 
 private:
     std::unordered_map<char32_t, Glyph> _glyphs;
@@ -49,6 +54,7 @@ private:
     float _ascent = 0, _descent = 0, _lineGap = 0;
     int _width = 0, _height = 0;
     std::vector<std::uint8_t> _pixels;
+    std::vector<std::uint8_t> _outlined;
 };
 
 }  // namespace brigade

@@ -9,7 +9,8 @@ std::unique_ptr<Fonts::Face> LoadFace(const char* file, std::string& error) {
     std::optional<FontAtlas> atlas = FontAtlas::Load(file, error);
     if (!atlas) return nullptr;
     Texture texture = Texture::FromPixels(atlas->width(), atlas->height(), atlas->pixels(), true);
-    return std::make_unique<Fonts::Face>(Fonts::Face{std::move(*atlas), std::move(texture)});
+    Texture outlined = Texture::FromPixels(atlas->width(), atlas->height(), atlas->outlinedPixels(), true);
+    return std::make_unique<Fonts::Face>(Fonts::Face{std::move(*atlas), std::move(texture), std::move(outlined)});
 }
 }  // namespace
 

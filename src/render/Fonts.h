@@ -14,6 +14,7 @@ public:
     struct Face {
         FontAtlas atlas;
         Texture texture;
+        Texture outlined;
     };
     // Null with the reason when the bold face is missing; a missing regular
     // face falls back to bold.

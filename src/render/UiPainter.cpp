@@ -15,11 +15,6 @@ namespace brigade {
 
 namespace {
 
-constexpr Color OUTLINE = Color(0.07f, 0.08f, 0.12f, 1);
-// Rim width as a share of the line height, and the directions it is drawn in.
-constexpr float OUTLINE_WIDTH = 0.05f;
-constexpr Vector2 OUTLINE_DIRECTIONS[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
-
 Vector3 OnCanvas(const Canvas& canvas, Vector2 p) { return canvas.CanvasToWorld(p); }
 
 }  // namespace
@@ -27,19 +22,11 @@ Vector3 OnCanvas(const Canvas& canvas, Vector2 p) { return canvas.CanvasToWorld(
 bool UiPainter::NeedsOutline(const Color& color) { return 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b > 0.55f; }
 
 template <class Place>
-void UiPainter::PaintGlyphs(GLuint texture, const Color& color, float lineHeight, const Place& place) {
-    auto quads = [&](Vector2 shift, const Color& c) {
-        for (const GlyphQuad& g : _glyphs) {
-            const Vector2 a = g.min + shift, b = g.max + shift;
-            _batch.Quad(texture, place({a.x, a.y}), place({b.x, a.y}), place({b.x, b.y}), place({a.x, b.y}), g.uvMin,
-                        g.uvMax, c);
-        }
-    };
-    if (NeedsOutline(color)) {
-        const Color rim = OUTLINE.WithAlpha(color.a * 0.9f);
-        for (Vector2 d : OUTLINE_DIRECTIONS) quads(d * (lineHeight * OUTLINE_WIDTH), rim);
-    }
-    quads({0, 0}, color);
+void UiPainter::PaintGlyphs(const Fonts::Face& face, const Color& color, const Place& place) {
+    const GLuint texture = NeedsOutline(color) ? face.outlined.id() : face.texture.id();
+    for (const GlyphQuad& g : _glyphs)
+        _batch.Quad(texture, place({g.min.x, g.min.y}), place({g.max.x, g.min.y}), place({g.max.x, g.max.y}),
+                    place({g.min.x, g.max.y}), g.uvMin, g.uvMax, color);
 }
 
 void UiPainter::PaintCanvas(const Canvas& canvas) {
@@ -74,7 +61,7 @@ void UiPainter::PaintGraphic(const Graphic& graphic, const Canvas& canvas) {
         _glyphs.clear();
         const float lineHeight = static_cast<float>(text->fontSize);
         TextLayout::Layout(face.atlas, text->text(), lineHeight, text->alignment, local, _glyphs);
-        PaintGlyphs(face.texture.id(), graphic.color(), lineHeight, place);
+        PaintGlyphs(face, graphic.color(), place);
     }
 }
 
@@ -84,8 +71,7 @@ void UiPainter::PaintLabel(const TextMesh& label) {
     const Fonts::Face& face = _fonts.face(label.bold);
     _glyphs.clear();
     TextLayout::Layout(face.atlas, label.text(), label.lineHeight, label.anchor, Rect{}, _glyphs);
-    PaintGlyphs(face.texture.id(), label.color(), label.lineHeight,
-                [&](Vector2 p) { return world.MultiplyPoint({p.x, p.y, 0}); });
+    PaintGlyphs(face, label.color(), [&](Vector2 p) { return world.MultiplyPoint({p.x, p.y, 0}); });
 }
 
 void UiPainter::PaintSprite(const SpriteRenderer& sprite) {

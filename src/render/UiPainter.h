@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/core/Vector2.h"
+#include "render/Fonts.h"
 #include "render/Gl.h"
 #include "render/ImageFill.h"
 #include "render/Matrix4.h"
@@ -10,7 +11,6 @@
 namespace brigade {
 
 class Canvas;
-class Fonts;
 class Graphic;
 class QuadBatch;
 class SpriteTextures;
@@ -36,7 +36,7 @@ public:
 private:
     void PaintGraphic(const Graphic& graphic, const Canvas& canvas);
     template <class Place>
-    void PaintGlyphs(GLuint texture, const Color& color, float lineHeight, const Place& place);
+    void PaintGlyphs(const Fonts::Face& face, const Color& color, const Place& place);
 
     QuadBatch& _batch;
     SpriteTextures& _sprites;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/GroundRect.h"
+#include "content/KeyPickup.h"
 #include "content/PhysicsLayers.h"
 #include "content/PropBuilder.h"
 #include "content/Tuning.h"
@@ -196,6 +197,7 @@ void BuildPickups(const CityPlan& plan, Transform& level) {
         pickup.SetIsTrigger(true);
         pickup.SetRadius(1.0f);
         pickup.SetCenter(mesh.offset);
+        KeyPickup::Equip(key);
     }
     if (plan.finish) {
         GameObject& finish = Child("Finish", level, plan.finish->position + Vector3{0, ASPHALT_Y + 0.01f, 0});

@@ -5,7 +5,6 @@
 #include "content/EnemySpawnerPlacement.h"
 #include "content/EnemyTemplate.h"
 #include "content/GameScreens.h"
-#include "content/KeyPickup.h"
 #include "content/LevelSettingsFile.h"
 #include "content/LevelTemplateLoader.h"
 #include "content/PhysicsLayers.h"
@@ -117,7 +116,6 @@ void GameScene::Build() {
     // Last: its creation builds the level, whose components may reach every
     // singleton above from their own creation.
     GameController& game = scene.CreateGameObject("GameController").AddComponent<GameController>();
-    KeyPickup::EquipLevel(scene);
     game.uiController = screens.hud;
     scene.CreateGameObject("PlayerPlacement").AddComponent<PlayerPlacement>().cameraRig = &cameraRig;
     // The rival spawner subscribes to the level end before any captain exists.

@@ -11,7 +11,6 @@
 #include "platform/effects/ParticleSystem.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/MeshRenderer.h"
-#include "world/CityLevel.h"
 
 namespace brigade::KeyPickup {
 
@@ -96,15 +95,6 @@ void Equip(GameObject& key) {
     pickup._playerTag = PLAYER_TAG;
     pickup._pickupConfetti = &Confetti(key.transform());
     Scene::Current().EndBuild();
-}
-
-void EquipLevel(Scene& scene) {
-    for (Component* component : scene.components()) {
-        if (!dynamic_cast<CityLevel*>(component)) continue;
-        if (Transform* keys = component->transform().Find("Keys"))
-            for (Transform* key : keys->children()) Equip(key->gameObject());
-        return;
-    }
 }
 
 }  // namespace brigade::KeyPickup

@@ -4,7 +4,6 @@
 
 #include "chests/Key.h"
 #include "content/GameScene.h"
-#include "content/KeyPickup.h"
 #include "content/PhysicsLayers.h"
 #include "flow/LevelsController.h"
 #include "platform/core/Engine.h"
@@ -129,11 +128,12 @@ TEST_F(PlacedLayersTest, EveryVolumeOfTheLevelSitsOnItsLayer) {
 // The key asks for the tag "Player", which only the leader's jet carries.
 TEST_F(PlacedLayersTest, TheLeaderStillPicksUpAKey) {
     GameObject* spot = nullptr;
-    for (const auto& go : engine.scene().objects())
-        if (go->name() == "Key") spot = go.get();
+    for (const auto& go : engine.scene().objects()) {
+        Transform* group = go->transform().parent();
+        if (go->name() == "Key" && group && group->gameObject().name() == "Keys") spot = go.get();
+    }
     ASSERT_NE(spot, nullptr);
-    // Equipped here if the scene did not, so this stays a test of the layers.
-    if (!spot->GetComponent<Key>()) KeyPickup::Equip(*spot);
+    ASSERT_NE(spot->GetComponent<Key>(), nullptr);
     ASSERT_TRUE(PlayerController::instance);
     PlayerController::instance->transform().SetPosition(spot->transform().position());
     for (int frame = 0; frame < 5; ++frame) engine.Frame(1.0f / 60.0f);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/GameStart.h"
+#include "chests/Chest.h"
 #include "flow/LevelsController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -169,9 +170,10 @@ private:
             _input->frames.resize(_input->frames.size() + static_cast<std::size_t>(Whole(10, 90)));
         } else if (choice < 8) {
             Tap({Uniform(0, w), Uniform(0, h)});
-        } else if (std::optional<Vector2> button = ShowingButton()) {
-            Tap(*button);
-            ++_buttonTaps;
+        } else if (std::optional<Vector2> target = ShowingTapTarget()) {
+            Tap(*target);
+            ++_targetTaps;
+            _chestsMet += _chestsShowing;
         } else {
             _input->frames.resize(_input->frames.size() + 30);
         }
@@ -183,14 +185,16 @@ private:
         _input->frames.resize(_input->frames.size() + 10);
     }
 
-    // The middle of one of the buttons a player could tap now.
-    std::optional<Vector2> ShowingButton() {
+    // The middle of one of the buttons or chests a player could tap now.
+    std::optional<Vector2> ShowingTapTarget() {
         std::vector<Vector2> centres;
+        _chestsShowing = 0;
         for (Component* c : Scene::Current().components()) {
             auto* button = dynamic_cast<Button*>(c);
-            if (!button || !button->interactable() || !button->enabled() || !button->gameObject().activeInHierarchy())
-                continue;
-            if (auto* rect = button->gameObject().GetComponent<RectTransform>()) {
+            const bool tappable = (button && button->interactable()) || dynamic_cast<Chest*>(c);
+            if (!tappable || !c->enabled() || !c->gameObject().activeInHierarchy()) continue;
+            _chestsShowing += button ? 0 : 1;
+            if (auto* rect = c->gameObject().GetComponent<RectTransform>()) {
                 const Rect r = rect->canvasRect();
                 centres.push_back({r.x + r.width / 2, r.y + r.height / 2});
             }
@@ -208,9 +212,9 @@ private:
         const double secondHigh = judged ? static_cast<double>(*std::max_element(middle, _heap.end())) : 0;
         const bool flat = !judged || secondHigh <= firstHigh * (1 + GROWTH_SLACK_RATIO) + GROWTH_SLACK_BYTES;
         const double mb = 1024.0 * 1024.0;
-        fmt::print("soak: {} levels ({} restarted, {} skipped, {} played out, {} stuck menus), {} frames, {} button taps; "
+        fmt::print("soak: {} levels ({} restarted, {} skipped, {} played out, {} stuck menus), {} frames, {} taps on buttons and chests ({} chests in view at those taps); "
                    "live heap {:.1f} MB after the first level, high {:.1f} -> {:.1f} MB ({}); {} errors; {:.0f} s\n",
-                   _played, _restarts, _nexts, _playedOut, _stuckMenus, _frames, _buttonTaps,
+                   _played, _restarts, _nexts, _playedOut, _stuckMenus, _frames, _targetTaps, _chestsMet,
                    _heap.empty() ? 0.0 : static_cast<double>(_heap.front()) / mb, firstHigh / mb, secondHigh / mb,
                    !judged ? "too few levels to judge" : (flat ? "flat" : "GROWING"), _errors, seconds);
         return flat && _errors == 0 ? 0 : 1;
@@ -230,7 +234,8 @@ private:
     QueuedInput* _input = nullptr;
     std::vector<std::size_t> _heap;
     int _played = 0, _restarts = 0, _nexts = 0, _playedOut = 0, _stuckMenus = 0, _errors = 0;
-    long long _frames = 0, _buttonTaps = 0;
+    long long _frames = 0, _targetTaps = 0, _chestsMet = 0;
+    int _chestsShowing = 0;
 };
 
 }  // namespace

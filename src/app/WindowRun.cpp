@@ -80,6 +80,7 @@ private:
     InputFeed* _feed = nullptr;
     ReplaySession _session;
     bool _dragging = false;
+    InputEvent _dragger;
     Vector2 _last;
     std::vector<std::size_t> _shotOrder;
     std::size_t _nextShot = 0;
@@ -105,14 +106,18 @@ void WindowGame::OnInput(const InputEvent& e) {
         if (_feed) _feed->Push(e);
         return;
     }
-    switch (e.kind) {
-        case InputEvent::Kind::Down: _dragging = true; break;
-        case InputEvent::Kind::Move:
-            if (_dragging) _free.Pan(e.position.x - _last.x, e.position.y - _last.y, static_cast<float>(_window.drawableHeight()));
-            break;
-        case InputEvent::Kind::Up:
-        case InputEvent::Kind::Cancel: _dragging = false; break;
+    // The first pointer down drags; others wait until it lifts.
+    if (e.kind == InputEvent::Kind::Down && !_dragging) {
+        _dragging = true;
+        _dragger = e;
+        _last = e.position;
+        return;
     }
+    if (!_dragging || e.source != _dragger.source || e.id != _dragger.id) return;
+    if (e.kind == InputEvent::Kind::Move)
+        _free.Pan(e.position.x - _last.x, e.position.y - _last.y, static_cast<float>(_window.drawableHeight()));
+    else if (e.kind != InputEvent::Kind::Down)
+        _dragging = false;
     _last = e.position;
 }
 

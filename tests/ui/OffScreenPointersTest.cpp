@@ -148,7 +148,7 @@ TEST_F(OffScreenPointersTest, PlacedOnTheBorderTowardsTheTargetAndTintedInTheTea
     EXPECT_NEAR(r.transform().localEulerAngles().z, 0, 1e-3f);
     RectTransform& d = *diagonal.compass->GetComponent<RectTransform>();
     EXPECT_NEAR(d.canvasPosition().x, 1080, 1e-2f);
-    EXPECT_NEAR(d.canvasPosition().y, 1920, 1e-2f);
+    EXPECT_NEAR(d.canvasPosition().y, 1920 - ScreenEdgePointer::HUD_TOP_BAND, 1e-2f);
     EXPECT_NEAR(d.transform().localEulerAngles().z, 45, 1e-3f);
     // The counter stays upright while the arrow turns, and counts the captain.
     EXPECT_NEAR(Quaternion::Angle(diagonal.compass->counterTextRectTransform->transform().rotation(),
@@ -158,13 +158,17 @@ TEST_F(OffScreenPointersTest, PlacedOnTheBorderTowardsTheTargetAndTintedInTheTea
     EXPECT_EQ(right.compass->counterCircleImage->color(), red.color());
 }
 
-TEST_F(OffScreenPointersTest, PlacementCoversEveryQuarterOfTheBorder) {
+TEST_F(OffScreenPointersTest, PlacementCoversEveryQuarterOfTheBorderAndKeepsOffTheHud) {
     struct Case {
         Vector3 direction;
         Vector2 pixel;
         float angle;
     };
-    const Case cases[] = {{{0, 0, 1}, {540, 1920}, 90}, {{-1, 0, 0}, {0, 960}, 180},
+    // Up the screen the place drops below the clock and counters, and at the
+    // top left further, below the live board; the arrow still aims true.
+    const float underCounters = 1920 - ScreenEdgePointer::HUD_TOP_BAND;
+    const float underBoard = 1920 - ScreenEdgePointer::LIVE_BOARD_DEPTH;
+    const Case cases[] = {{{0, 0, 1}, {540, underCounters}, 90}, {{-1, 0, 1}, {0, underBoard}, 135}, {{-1, 0, 0}, {0, 960}, 180},
                           {{0, 0, -1}, {540, 0}, -90}, {{-1, 0, -1}, {0, 0}, -135}};
     for (const Case& c : cases) {
         GameObject& pointer = engine.scene().CreateGameObject("Pointer", spawner->compasesContainer);
@@ -240,7 +244,7 @@ TEST_F(OffScreenPointersTest, FirePointerAimsAtTheNearestBurningBuildingWhileItI
     engine.Frame(0.02f);
     EXPECT_EQ(compass.Target(), (Vector3{0, 0, 30}));
     ASSERT_TRUE(container.activeSelf());
-    EXPECT_NEAR(pointer.GetComponent<RectTransform>()->canvasPosition().y, 1920, 1e-2f);
+    EXPECT_NEAR(pointer.GetComponent<RectTransform>()->canvasPosition().y, 1920 - ScreenEdgePointer::HUD_TOP_BAND, 1e-2f);
     EXPECT_NEAR(Quaternion::Angle(icon.transform().rotation(), Quaternion::identity()), 0, 1e-3f);
 
     fires.RemoveFireBuilding(near);

@@ -25,7 +25,7 @@ namespace {
 
 using namespace UiBuilder;
 
-const Color PANEL_DARK = Color::FromBytes(34, 30, 48, 240);
+const Color PANEL_DARK = Color::FromBytes(34, 30, 48);
 const Color GOLD = Color::FromBytes(255, 200, 40);
 const Color WOOD = Color::FromBytes(150, 86, 40);
 const Color LID_WOOD = Color::FromBytes(176, 104, 50);

@@ -181,6 +181,17 @@ TEST_F(OffScreenPointersTest, PlacementCoversEveryQuarterOfTheBorderAndKeepsOffT
     }
 }
 
+TEST_F(OffScreenPointersTest, HudBandShrinksWithTheCanvasOnASmallerScreen) {
+    Screen::SetSize(540, 960);
+    GameObject& pointer = engine.scene().CreateGameObject("Pointer", spawner->compasesContainer);
+    RectTransform& rect = pointer.AddComponent<RectTransform>();
+    ScreenEdgePointer::Place(rect, {}, {0, 0, 1}, 540, 960);
+    EXPECT_NEAR(rect.canvasPosition().y, 960 - ScreenEdgePointer::HUD_TOP_BAND / 2, 1e-2f);
+    ScreenEdgePointer::Place(rect, {}, {-1, 0, 1}, 540, 960);
+    EXPECT_NEAR(rect.canvasPosition().y, 960 - ScreenEdgePointer::LIVE_BOARD_DEPTH / 2, 1e-2f);
+    Screen::SetSize(1080, 1920);  // the screen is shared with the tests after this one
+}
+
 TEST_F(OffScreenPointersTest, EighthAndNinthWaitAndShowInCreationOrderAsPlacesFree) {
     std::vector<Rival> rivals;
     for (int i = 0; i < 9; ++i) rivals.push_back(AddRival({30, 0, static_cast<float>(i)}));

@@ -93,7 +93,7 @@ int Run(const std::string& dir, std::uint64_t seed) {
     GameScene::Install(engine);
     engine.LoadSceneNow(GameScene::INDEX);
 
-    // The reveal, coin and report moments are counted from the chest's tap.
+    // Each step's wait counts from the step before it.
     const std::vector<Step> steps = {
         {2, "", [] { return GameController::instance && (GameController::instance->LevelEnd(), true); }},
         {3.5f, "",

@@ -7,9 +7,12 @@
 #include "flow/GameController.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Mathf.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Screen.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/ui/FloatingJoystick.h"
 #include "player/PlayerController.h"
 #include "player/PlayerMove.h"
 #include "rivals/EnemyController.h"
@@ -38,6 +41,11 @@ bool JetOnFire(const PlayerController& player) {
     return bar && bar->radialBarCanvas && bar->radialBarCanvas->gameObject().activeInHierarchy();
 }
 
+const FloatingJoystick* Stick() {
+    const GameObject* stick = GameObject::FindWithTag(PlayerMove::JOYSTICK_TAG);
+    return stick ? stick->GetComponent<FloatingJoystick>() : nullptr;
+}
+
 bool MenuOpen() {
     const MenuController* menus = MenuController::instance.get();
     return menus && menus->currentMenu.get();
@@ -53,7 +61,7 @@ void Autopilot::Poll(std::vector<InputEvent>& out) {
                          !(player->moveController && player->moveController->IsMoveDisabled());
     std::optional<Vector2> heading;
     if (playing) heading = ChooseHeading(*player, *camera);
-    if (heading) heading = Unstick(player->transform().position(), *heading);
+    if (heading) heading = Unstick(player->transform().position(), AroundWalls(*heading, _goal));
     Steer(heading, out);
 }
 
@@ -73,6 +81,9 @@ std::optional<Vector2> Autopilot::ChooseHeading(const PlayerController& player, 
     // that one is known wherever it is.
     float fireDistance = 1e9f;
     std::optional<Vector2> fire;
+    _pedestrians.clear();
+    _walls.clear();
+    _goal.reset();
     for (const Component* c : scene.components()) {
         if (!Live(*c)) continue;
         const Vector3 at = c->transform().position();
@@ -92,10 +103,19 @@ std::optional<Vector2> Autopilot::ChooseHeading(const PlayerController& player, 
             if (type != MobTypes::Pedepedestrian && type != MobTypes::Inactive) continue;
             if (!OnScreen(camera, at)) continue;
             const float distance = Vector3::Distance(me, at);
+            _pedestrians.push_back(Ground(at - me));
             if (distance < pedestrianDistance) {
                 pedestrianDistance = distance;
                 pedestrian = Ground(at - me);
             }
+        } else if (auto* box = dynamic_cast<const BoxCollider*>(c)) {
+            if (box->isTrigger() || box->attachedRigidbody()) continue;
+            const Bounds b = box->bounds();
+            const Vector2 low = Ground(b.min() - me), high = Ground(b.max() - me);
+            const float dx = std::max({low.x, -high.x, 0.0f}), dz = std::max({low.y, -high.y, 0.0f});
+            if (dx * dx + dz * dz > WALL_LOOK * WALL_LOOK) continue;
+            const Vector2 margin{WALL_MARGIN, WALL_MARGIN};
+            _walls.push_back({low - margin, high + margin});
         } else if (auto* building = dynamic_cast<const BuildingFireController*>(c)) {
             const float distance = Vector2::Distance(Ground(at), Ground(me));
             if (building->FireEnable() && distance < fireDistance) {
@@ -107,15 +127,79 @@ std::optional<Vector2> Autopilot::ChooseHeading(const PlayerController& player, 
 
     if (threatened && away.magnitude() > 0.01f) return away.normalized();
     // Standing still keeps the jet on the building until the fire is out.
-    if (JetOnFire(player)) return std::nullopt;
+    if (JetOnFire(player) || _frame < _sprayUntil) return std::nullopt;
+    _towardFire = false;
     if (prey) return prey->normalized();
     // A pedestrian right on the way is worth the detour.
     if (pedestrian && pedestrianDistance < NEARBY_PEDESTRIAN && pedestrian->magnitude() > 0.01f)
         return pedestrian->normalized();
-    if (fire && (members >= TEAM_FOR_FIRES || !pedestrian)) return fire->normalized();
-    if (pedestrian && pedestrian->magnitude() > 0.01f) return pedestrian->normalized();
-    if (fire) return fire->normalized();
+    const std::optional<Vector2> crowd = Crowd(_pedestrians);
+    if (crowd && members < TEAM_FOR_GROWTH) return crowd;
+    _towardFire = fire && (members >= TEAM_FOR_FIRES || !crowd);
+    if (crowd && !_towardFire) return crowd;
+    _towardFire = fire.has_value();
+    if (fire) {
+        _goal = fire;
+        return fire->normalized();
+    }
     return Wander(me);
+}
+
+std::optional<Vector2> Autopilot::Crowd(const std::vector<Vector2>& pedestrians) {
+    // A crowd a little farther off beats a lone walker close by, but the
+    // walk still counts: value is the crowd's size over the distance to it.
+    constexpr float WALK_BIAS = 4;
+    float best = 0;
+    std::optional<Vector2> way;
+    for (const Vector2& p : pedestrians) {
+        const float distance = p.magnitude();
+        if (distance < 0.01f) continue;
+        int crowd = 0;
+        for (const Vector2& q : pedestrians)
+            if (Vector2::Distance(p, q) <= CROWD_RADIUS) ++crowd;
+        const float value = static_cast<float>(crowd) / (distance + WALK_BIAS);
+        if (value > best) {
+            best = value;
+            way = p / distance;
+        }
+    }
+    return way;
+}
+
+namespace {
+bool Inside(Vector2 p, Vector2 low, Vector2 high) { return p.x > low.x && p.x < high.x && p.y > low.y && p.y < high.y; }
+Vector2 Turned(Vector2 v, float radians) {
+    const float c = std::cos(radians), s = std::sin(radians);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+}  // namespace
+
+bool Autopilot::Blocked(Vector2 heading, std::optional<Vector2> goal) const {
+    constexpr int PROBES = 3;
+    for (const Wall& wall : _walls) {
+        // Already hugging it (sliding along, or at the fire): only walls ahead count.
+        if (Inside({}, wall.min, wall.max)) continue;
+        if (goal && Inside(*goal, wall.min, wall.max)) continue;
+        for (int i = 1; i <= PROBES; ++i)
+            if (Inside(heading * (WALL_PROBE * static_cast<float>(i) / PROBES), wall.min, wall.max)) return true;
+    }
+    return false;
+}
+
+Vector2 Autopilot::AroundWalls(Vector2 heading, std::optional<Vector2> goal) {
+    constexpr float STEP = Mathf::PI / 8;
+    constexpr int TURNS = 7;
+    if (!Blocked(heading, goal)) return heading;
+    for (int k = 1; k <= TURNS; ++k) {
+        for (const int side : {_turnSide, -_turnSide}) {
+            const Vector2 turned = Turned(heading, STEP * static_cast<float>(k * side));
+            if (!Blocked(turned, goal)) {
+                _turnSide = side;
+                return turned;
+            }
+        }
+    }
+    return heading;
 }
 
 Vector2 Autopilot::Wander(const Vector3& position) {
@@ -130,17 +214,28 @@ Vector2 Autopilot::Wander(const Vector3& position) {
 }
 
 Vector2 Autopilot::Unstick(const Vector3& position, Vector2 heading) {
-    if (_frame < _sidestepUntil) return Vector2{-heading.y, heading.x};
+    // Each time it is stuck it slides the other way, so a wall it failed
+    // to pass on one side is tried on the other.
+    const auto side = [this](Vector2 h) { return _turns % 2 ? Vector2{-h.y, h.x} : Vector2{h.y, -h.x}; };
+    if (_frame < _sidestepUntil) return side(heading);
     if (_frame - _checkFrame >= STUCK_FRAMES) {
         const bool stuck = _down && Vector3::Distance(position, _checkPosition) < STUCK_DISTANCE;
         _checkPosition = position;
         _checkFrame = _frame;
+        if (stuck && _towardFire && !_triedSpray) {
+            // Most likely at the burning building's wall: stand and spray,
+            // and slide along the wall only when that brought nothing.
+            _triedSpray = true;
+            _sprayUntil = _frame + SPRAY_TRY_FRAMES;
+            return heading;
+        }
         if (stuck) {
             // Against a wall or a crowd: slide along it for a moment, and
             // wander elsewhere afterwards.
+            _triedSpray = false;
             _sidestepUntil = _frame + SIDESTEP_FRAMES;
             ++_turns;
-            return Vector2{-heading.y, heading.x};
+            return side(heading);
         }
     }
     return heading;
@@ -156,13 +251,26 @@ void Autopilot::Steer(std::optional<Vector2> heading, std::vector<InputEvent>& o
         _down = false;
         return;
     }
-    if (!_down) {
+    const bool pressed = !_down;
+    if (pressed) {
         _fingerAt = anchor;
         out.push_back(InputEvent::Finger(InputEvent::Kind::Down, FINGER, anchor));
         _down = true;
     }
     // The stick's axes are the ground's: screen right is +x, screen up is +z.
-    _fingerAt = anchor + *heading * reach;
+    // Where the ring lands under the finger is only roughly known, so it
+    // watches the handle, as a person does, and moves the finger until the
+    // stick points the way it wants.
+    const FloatingJoystick* stick = Stick();
+    const Vector2 shown = stick ? stick->Direction() : Vector2{};
+    if (!stick || pressed) {
+        _fingerAt = anchor + *heading * reach;
+    } else {
+        const Vector2 error = *heading - (shown.magnitude() > 0.01f ? shown.normalized() : Vector2{});
+        _fingerAt += error * (reach * 0.5f);
+        const Vector2 drift = _fingerAt - anchor;
+        if (drift.magnitude() > MAX_FINGER_DRIFT * reach) _fingerAt = anchor + drift.normalized() * (MAX_FINGER_DRIFT * reach);
+    }
     out.push_back(InputEvent::Finger(InputEvent::Kind::Move, FINGER, _fingerAt));
 }
 

@@ -26,7 +26,15 @@ public:
     static constexpr float CHASE_RADIUS = 18;
     // Followers it wants before it goes for a fire it can see.
     static constexpr int TEAM_FOR_FIRES = 3;
+    // Below this many followers a crowd on screen comes before any fire:
+    // every follower adds a jet, so an early chain pays for the whole level.
+    static constexpr int TEAM_FOR_GROWTH = 8;
     static constexpr float NEARBY_PEDESTRIAN = 5;
+    // Blocked on its way to a fire, it first stands this long to see whether
+    // its jet reaches the flames (a running leader does not spray).
+    static constexpr int SPRAY_TRY_FRAMES = 30;
+    // Pedestrians this close together count as one crowd worth the walk.
+    static constexpr float CROWD_RADIUS = 6;
     // Frames between changes of heading while nothing worth going to is in view.
     static constexpr int WANDER_FRAMES = 180;
     // A steered leader that covered less than this in STUCK_FRAMES is stuck.
@@ -35,6 +43,15 @@ public:
     static constexpr int SIDESTEP_FRAMES = 40;
     // How far from its starting place it wanders while nothing is in view.
     static constexpr float HOME_RADIUS = 30;
+
+    // Walls within this are looked at when picking the way around them.
+    static constexpr float WALL_LOOK = 12;
+    // How near a wall it lets itself run, and how far ahead it looks.
+    static constexpr float WALL_MARGIN = 0.9f;
+    static constexpr float WALL_PROBE = 3;
+
+    // How far, in stick reaches, the finger may wander from where it pressed.
+    static constexpr float MAX_FINGER_DRIFT = 3;
 
     void Poll(std::vector<InputEvent>& out) override;
 
@@ -45,6 +62,14 @@ private:
     void Steer(std::optional<Vector2> heading, std::vector<InputEvent>& out);
     Vector2 Unstick(const Vector3& position, Vector2 heading);
     Vector2 Wander(const Vector3& position);
+    // Turns `heading` the least it takes to miss the walls on screen, as a
+    // person steers round a corner they can see; a wall around `goal` (the
+    // burning building itself) is no obstacle.
+    Vector2 AroundWalls(Vector2 heading, std::optional<Vector2> goal);
+    bool Blocked(Vector2 heading, std::optional<Vector2> goal) const;
+    // The way to the pedestrian with the most others around it, against the
+    // walk there, among `pedestrians` (offsets from the leader on the ground).
+    static std::optional<Vector2> Crowd(const std::vector<Vector2>& pedestrians);
 
     int _frame = 0;
     bool _down = false;
@@ -53,6 +78,20 @@ private:
     int _checkFrame = 0;
     int _sidestepUntil = 0;
     int _turns = 0;
+    int _sprayUntil = 0;
+    bool _towardFire = false;
+    bool _triedSpray = false;
+    // Pedestrians on screen this frame, kept to spare an allocation a frame.
+    std::vector<Vector2> _pedestrians;
+    // Static walls near the leader this frame, as ground boxes relative to it.
+    struct Wall {
+        Vector2 min, max;
+    };
+    std::vector<Wall> _walls;
+    // The side it last turned to round a wall; it keeps to it so as not to dither.
+    int _turnSide = 1;
+    // The burning building it is heading for, relative to the leader.
+    std::optional<Vector2> _goal;
     // Where the leader stood at the start: the middle of its wandering.
     std::optional<Vector2> _home;
 };

@@ -38,6 +38,7 @@ public:
     bool Attach(Engine& engine, std::unique_ptr<InputSource> live, std::string& error);
 
     bool replaying() const { return _player != nullptr; }
+    bool recording() const { return _recorder != nullptr; }
     // The time to give the next engine frame: the recorded one while
     // replaying, otherwise `wanted`.
     float NextFrameTime(float wanted);

@@ -12,15 +12,16 @@
 #include "app/FreeCamera.h"
 #include "app/GameStart.h"
 #include "app/HeadlessRun.h"
+#include "app/PauseOverlay.h"
 #include "app/ReplaySession.h"
 #include "app/StateHash.h"
+#include "flow/LevelsController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/storage/Settings.h"
-#include "flow/LevelsController.h"
 #include "platform/graphics/CharacterFigure.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/input/InputFeed.h"
@@ -85,6 +86,10 @@ private:
     std::vector<std::size_t> _shotOrder;
     std::size_t _nextShot = 0;
     int _exitCode = 0;
+    // Esc stops the game until pressed again; losing the focus stops it
+    // until the focus returns. Neither touches the game's own time scale.
+    bool _paused = false;
+    PauseOverlay _pauseOverlay;
 };
 
 RenderView WindowGame::View() const {
@@ -185,6 +190,14 @@ int WindowGame::Run() {
     if (Vector3 min, max; DrawnBounds(_engine.scene(), min, max))
         _free.Fit(min, max, static_cast<float>(_window.drawableWidth()) / static_cast<float>(std::max(1, _window.drawableHeight())));
     if (!ConnectInput()) return 1;
+    _window.SetKeyHandler([this](WindowKey key) {
+        if (key == WindowKey::Pause) _paused = !_paused;
+        if (key == WindowKey::Restart && LevelsController::Instance && !_session.replaying() &&
+            !_session.recording()) {
+            _paused = false;
+            LevelsController::Instance->RestartLevel();
+        }
+    });
 
     _shotOrder.resize(_options.screenshots.size());
     std::iota(_shotOrder.begin(), _shotOrder.end(), std::size_t{0});
@@ -205,6 +218,17 @@ int WindowGame::Run() {
         const Clock::time_point start = Clock::now();
         const float real = std::chrono::duration<float>(start - last).count();
         last = start;
+        // Recorded and replayed runs never pause: the overlay's objects would
+        // make the two runs differ.
+        const bool mayPause = !shooting && !_session.replaying() && !_session.recording();
+        if (mayPause && (_paused || !_window.focused())) {
+            _pauseOverlay.Show();
+            _renderer.Render(_engine.scene(), View());
+            _window.Present();
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+            continue;
+        }
+        _pauseOverlay.Hide();
         const float dt = _session.NextFrameTime(shooting ? 1.0f / 60.0f : real);
         _engine.Frame(dt);
         _session.EndFrame(dt);

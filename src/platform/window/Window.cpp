@@ -85,10 +85,17 @@ bool Window::PollEvents() {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateDrawableSize();
                 // Losing focus mid-drag would leave the button held for ever.
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) _focused = true;
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) _focused = false;
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && _mouseHeld) {
                     _mouseHeld = false;
                     Emit(InputEvent::Mouse(InputEvent::Kind::Cancel, _lastMouse));
                 }
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.repeat || !_onKey) break;
+                if (e.key.keysym.sym == SDLK_ESCAPE) _onKey(WindowKey::Pause);
+                if (e.key.keysym.sym == SDLK_r) _onKey(WindowKey::Restart);
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:

@@ -10,6 +10,9 @@ struct SDL_Window;
 
 namespace brigade {
 
+// The keys the game answers on the desktop.
+enum class WindowKey { Pause, Restart };
+
 struct WindowOptions {
     std::string title = "Brigade";
     // Portrait, half the 1080 x 1920 reference.
@@ -27,6 +30,7 @@ public:
     // Where the pointer is and how many notches the wheel turned (positive
     // away from the user).
     using WheelHandler = std::function<void(Vector2 position, float notches)>;
+    using KeyHandler = std::function<void(WindowKey)>;
 
     // Null with the reason in `error` when there is no display or no GL 3.3.
     static std::unique_ptr<Window> Open(const WindowOptions& options, std::string& error);
@@ -37,6 +41,11 @@ public:
     // Presses, drags and releases in drawable pixels, origin bottom-left.
     void SetInputHandler(InputHandler handler) { _onInput = std::move(handler); }
     void SetWheelHandler(WheelHandler handler) { _onWheel = std::move(handler); }
+    // Esc is Pause, R is Restart.
+    void SetKeyHandler(KeyHandler handler) { _onKey = std::move(handler); }
+    // False from the moment the window loses the keyboard focus until it
+    // gets it back; a window that never heard of focus counts as focused.
+    bool focused() const { return _focused; }
     // Handles pending events; false once the user has asked to close.
     bool PollEvents();
     // Shows the frame; with vsync this is what paces the loop.
@@ -59,6 +68,8 @@ private:
     void* _context = nullptr;
     InputHandler _onInput;
     WheelHandler _onWheel;
+    KeyHandler _onKey;
+    bool _focused = true;
     int _drawableWidth = 0;
     int _drawableHeight = 0;
     bool _vsync = false;

@@ -19,6 +19,10 @@ void FloatingJoystick::OnPointerDown(const PointerData& data) {
     _pointerId = data.pointerId;
     background->gameObject().SetActive(true);
     background->SetCanvasPosition(data.position);
+    // The ring is drawn and read about its centre, which is the pivot only
+    // when the layout says so: bring the centre under the finger.
+    const Vector2 centre = background->localToCanvas().Apply(background->localRect().center());
+    background->SetCanvasPosition(data.position + (data.position - centre));
     OnDrag(data);
 }
 

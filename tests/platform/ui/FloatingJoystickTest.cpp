@@ -66,6 +66,15 @@ TEST_F(FloatingJoystickTest, ScriptedDragGivesValuesFromTheKnobOffsetOverTheRadi
     EXPECT_EQ(knob->anchoredPosition, Vector2(0, 0));
 }
 
+TEST_F(FloatingJoystickTest, TheRingCentresOnThePressWhateverItsPivot) {
+    ring->pivot = {0.5f, 0};  // laid out hanging from its bottom edge
+    Frame({Finger(Kind::Down, 1, {100, 200})});
+    EXPECT_EQ(stick->Direction(), Vector2(0, 0));
+    Frame({Finger(Kind::Move, 1, {100, 250})});  // straight up by the radius
+    EXPECT_FLOAT_EQ(stick->Horizontal(), 0);
+    EXPECT_FLOAT_EQ(stick->Vertical(), 1);
+}
+
 TEST_F(FloatingJoystickTest, DiagonalIsClampedToLengthOneAndOtherFingersAreIgnored) {
     Frame({Finger(Kind::Down, 1, {300, 300})});
     Frame({Finger(Kind::Move, 1, {300 - 90, 300 - 90}), Finger(Kind::Down, 2, {100, 700})});

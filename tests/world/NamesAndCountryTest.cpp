@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -31,7 +32,10 @@ class NamesFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         _previousRoot = Resources::Root();
-        _root = fs::path(::testing::TempDir()) / "brigade_names_test";
+        // One folder per test and process: ctest runs tests side by side.
+        _root = fs::path(::testing::TempDir()) /
+                ("brigade_names_" + std::to_string(::getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(_root / "Names");
         Resources::SetRoot(_root);
         Log::SetSink([this](LogLevel, std::string_view line) { logged += std::string(line) + "\n"; });

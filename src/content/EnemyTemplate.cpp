@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "content/LeaderParts.h"
 #include "content/PhysicsLayers.h"
 #include "content/Tuning.h"
 #include "platform/animation/Animation.h"
@@ -49,6 +50,7 @@ constexpr float DANGER_Y = 2.8f;
 constexpr float DANGER_LINE = 0.9f;
 constexpr float DANGER_PULSE = 0.6f;
 const Color DANGER_COLOR = Color::FromBytes(255, 70, 40);
+constexpr float CAPTAIN_SPRAY_RATE = 50;
 
 const Tuning::Rival& Authored() {
     static const Tuning::Rival fallback{6, 30, 45, 1.5f, 1, 1, 0.5f, 1.2f, 1, {1.2f, 1.2f, 3},
@@ -56,48 +58,10 @@ const Tuning::Rival& Authored() {
     return Tuning::instance ? Tuning::instance->rival : fallback;
 }
 
-std::shared_ptr<const AnimatorController> CaptainAnimations() {
-    static const auto controller = [] {
-        AnimatorControllerData data;
-        data.name = "RivalCaptain";
-        data.parameters = {{"isIdle", true}, {"isWalk", false}, {"isRun", false}, {"isFly", false}};
-        AnimatorLayerData layer;
-        layer.name = "Base";
-        layer.states = {{"Idle", {"Idle", 1, true}},
-                        {"Walk", {"Walk", 1, true}},
-                        {"Run", {"Run", 0.6f, true}},
-                        {"Fly", {"Fly", 1, true}}};
-        // A knocked-out captain flies until it is removed.
-        layer.transitions = {{"", "Fly", {{"isFly", true}}, 0.1f},
-                             {"Idle", "Run", {{"isRun", true}}, 0.1f},
-                             {"Walk", "Run", {{"isRun", true}}, 0.1f},
-                             {"Idle", "Walk", {{"isWalk", true}}, 0.1f},
-                             {"Run", "Idle", {{"isIdle", true}}, 0.15f},
-                             {"Walk", "Idle", {{"isIdle", true}}, 0.15f}};
-        data.layers = {layer};
-        return AnimatorController::Create(data);
-    }();
-    return controller;
-}
-
 GameObject& Child(const char* name, Transform& parent, Vector3 localPosition = {}) {
     GameObject& go = Scene::Current().CreateGameObject(name, &parent);
     go.transform().SetLocalPosition(localPosition);
     return go;
-}
-
-void Spray(GameObject& go, float reach) {
-    ParticleSystem& spray = go.AddComponent<ParticleSystem>();
-    spray.looping = true;
-    spray.rateOverTime = 50;
-    spray.startLifetime = {0.35f, 0.5f};
-    spray.startSpeed = {reach * 1.6f, reach * 2.2f};
-    spray.startSize = {0.25f, 0.45f};
-    spray.endSizeMultiplier = 2.2f;
-    spray.startColor = Color::FromBytes(170, 220, 255, 200);
-    spray.endColor = Color::FromBytes(210, 240, 255, 0);
-    spray.gravityModifier = 0.6f;
-    spray.shape = {ParticleShapeType::Cone, 9, 0.15f};
 }
 
 // A bold "!" over the head that swells and shrinks while it plays.
@@ -134,7 +98,7 @@ void BuildCaptain(GameObject& root) {
     capsule.SetCenter({0, HEAD_Y * scale / 2, 0});
 
     Animator& animator = root.AddComponent<Animator>();
-    animator.SetController(CaptainAnimations());
+    animator.SetController(LeaderParts::Animations());
     MobAnimations& animations = root.AddComponent<MobAnimations>();
     animations.animator = &animator;
     ActorDataForChainConnect& chainData = root.AddComponent<ActorDataForChainConnect>();
@@ -178,7 +142,7 @@ void BuildCaptain(GameObject& root) {
     box.SetCenter({0, 0, tuning.waterJetSize.z / 2});
     WaterColliderController& water = volume.AddComponent<WaterColliderController>();
     water.collider = &box;
-    Spray(Child("WaterParticles", jet.transform()), tuning.waterJetSize.z);
+    LeaderParts::Spray(Child("WaterParticles", jet.transform()), tuning.waterJetSize.z, CAPTAIN_SPRAY_RATE);
 
     GameObject& detectorObject = Child("WaterDetector", root.transform(), {0, CHEST_Y * scale, 0});
     detectorObject.SetLayer(PhysicsLayers::WATER_DETECTOR);

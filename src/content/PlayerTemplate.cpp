@@ -4,6 +4,7 @@
 
 #include "camera/CameraFolower.h"
 #include "camera/CameraShake.h"
+#include "content/LeaderParts.h"
 #include "content/PhysicsLayers.h"
 #include "content/Tuning.h"
 #include "platform/animation/Animator.h"
@@ -43,34 +44,11 @@ constexpr float HEAD_Y = 1.8f;
 constexpr float JET_FORWARD = 0.45f;
 constexpr float BODY_RADIUS = 0.4f;
 constexpr float BLINK_LENGTH = 0.4f;
+constexpr float PLAYER_SPRAY_RATE = 60;
 
 const Tuning::Player& Authored() {
     static const Tuning::Player fallback{7, 40, 1, 0.5f, 1.2f, 1, {1.2f, 1.2f, 3}};
     return Tuning::instance ? Tuning::instance->player : fallback;
-}
-
-std::shared_ptr<const AnimatorController> LeaderAnimations() {
-    static const auto controller = [] {
-        AnimatorControllerData data;
-        data.name = "PlayerLeader";
-        data.parameters = {{"isIdle", true}, {"isWalk", false}, {"isRun", false}, {"isFly", false}};
-        AnimatorLayerData layer;
-        layer.name = "Base";
-        layer.states = {{"Idle", {"Idle", 1, true}},
-                        {"Walk", {"Walk", 1, true}},
-                        {"Run", {"Run", 0.6f, true}},
-                        {"Fly", {"Fly", 1, true}}};
-        // Flying wins over everything: once thrown, the leader never lands on its feet again.
-        layer.transitions = {{"", "Fly", {{"isFly", true}}, 0.1f},
-                             {"Idle", "Run", {{"isRun", true}}, 0.1f},
-                             {"Walk", "Run", {{"isRun", true}}, 0.1f},
-                             {"Idle", "Walk", {{"isWalk", true}}, 0.1f},
-                             {"Run", "Idle", {{"isIdle", true}}, 0.15f},
-                             {"Walk", "Idle", {{"isIdle", true}}, 0.15f}};
-        data.layers = {layer};
-        return AnimatorController::Create(data);
-    }();
-    return controller;
 }
 
 // The spray flows; a small team's jet blinks once to say it just changed.
@@ -105,22 +83,6 @@ CollisionController& Detector(const char* name, GameObject& root, float radius, 
     return relay;
 }
 
-ParticleSystem& Spray(GameObject& go, float reach) {
-    ParticleSystem& spray = go.AddComponent<ParticleSystem>();
-    spray.looping = true;
-    spray.rateOverTime = 60;
-    spray.startLifetime = {0.35f, 0.5f};
-    // Roughly as far as the jet's box reaches at its base size.
-    spray.startSpeed = {reach * 1.6f, reach * 2.2f};
-    spray.startSize = {0.25f, 0.45f};
-    spray.endSizeMultiplier = 2.2f;
-    spray.startColor = Color::FromBytes(170, 220, 255, 200);
-    spray.endColor = Color::FromBytes(210, 240, 255, 0);
-    spray.gravityModifier = 0.6f;
-    spray.shape = {ParticleShapeType::Cone, 9, 0.15f};
-    return spray;
-}
-
 void BuildLeader(GameObject& root) {
     const Tuning::Player& tuning = Authored();
     const float scale = tuning.scale;
@@ -139,7 +101,7 @@ void BuildLeader(GameObject& root) {
     capsule.SetCenter({0, HEAD_Y * scale / 2, 0});
 
     Animator& animator = root.AddComponent<Animator>();
-    animator.SetController(LeaderAnimations());
+    animator.SetController(LeaderParts::Animations());
     ActorDataForChainConnect& chainData = root.AddComponent<ActorDataForChainConnect>();
     CommandLeader& team = root.AddComponent<CommandLeader>();
     team.maxMemberCount = tuning.maxMemberCount;
@@ -166,7 +128,7 @@ void BuildLeader(GameObject& root) {
     WaterColliderController& water = volume.AddComponent<WaterColliderController>();
     water.collider = &box;
     GameObject& particles = Child("WaterParticles", jet);
-    Spray(particles, tuning.waterJetSize.z);
+    LeaderParts::Spray(particles, tuning.waterJetSize.z, PLAYER_SPRAY_RATE);
     Animator& jetAnimator = particles.AddComponent<Animator>();
     jetAnimator.SetController(JetAnimations());
 

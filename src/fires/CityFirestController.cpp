@@ -45,9 +45,7 @@ void CityFirestController::RemoveFireBuilding(int id) { _buildingsOnFireDictiona
 std::vector<BuildingFireController*> CityFirestController::BuildingsOnFire() const {
     std::vector<BuildingFireController*> list;
     list.reserve(static_cast<std::size_t>(_buildingsOnFireDictionary.Count()));
-    _buildingsOnFireDictionary.ForEach([&list](int, const Ref<BuildingFireController>& b) {
-        if (b) list.push_back(b.get());
-    });
+    ForEachBuildingOnFire([&list](BuildingFireController& building) { list.push_back(&building); });
     return list;
 }
 

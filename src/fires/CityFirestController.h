@@ -31,8 +31,16 @@ public:
     // An id that is not registered is ignored.
     void RemoveFireBuilding(int id);
 
-    // A fresh list in the registry's order on every read; the caller may
-    // keep or change it.
+    // f(building) for every building burning now, in the registry's order,
+    // with no list made: the fire pointer and the rivals read it every step.
+    // f must not light or put out fires.
+    template <class F>
+    void ForEachBuildingOnFire(F&& f) const {
+        _buildingsOnFireDictionary.ForEach([&f](int, const Ref<BuildingFireController>& b) {
+            if (BuildingFireController* building = b.get()) f(*building);
+        });
+    }
+    // The same as a fresh list, which the caller may keep or change.
     std::vector<BuildingFireController*> BuildingsOnFire() const;
 
     void OnCreated() override;

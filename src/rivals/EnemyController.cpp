@@ -161,17 +161,16 @@ void EnemyController::SelectFire() {
     if (!director) return;
     const Vector3 here = transform().position();
     // The first in the director's order, not the nearest.
-    for (BuildingFireController* building : director->BuildingsOnFire()) {
-        if (!building || building->BuildingEnemySelected()) continue;
-        if (Vector3::Distance(building->transform().position(), here) >= firewatchRadius) continue;
-        brigade::Transform* spot = building->EnemyPoint();
+    director->ForEachBuildingOnFire([&](BuildingFireController& building) {
+        if (_currentTarget || building.BuildingEnemySelected()) return;
+        if (Vector3::Distance(building.transform().position(), here) >= firewatchRadius) return;
+        brigade::Transform* spot = building.EnemyPoint();
         // A building with no spot to stand at cannot be fought from anywhere.
-        if (!spot) continue;
+        if (!spot) return;
         _currentTarget = spot;
-        building->SetBuildingEnemySelected(true);
-        _curentSelectedFire = building;
-        return;
-    }
+        building.SetBuildingEnemySelected(true);
+        _curentSelectedFire = &building;
+    });
 }
 
 void EnemyController::UpdateDangerIndicator() {

@@ -30,15 +30,15 @@ void FireCompas::GetNearestFire() {
     const Vector3 from = player->transform().position();
     float nearest = 0;
     bool found = false;
-    for (const BuildingFireController* building : fires->BuildingsOnFire()) {
-        const Vector3 p = building->transform().position();
+    fires->ForEachBuildingOnFire([&](const BuildingFireController& building) {
+        const Vector3 p = building.transform().position();
         const float distance = Vector3::Distance(from, p);
         // Strictly nearer only, so equal distances keep the first in list order.
-        if (found && distance >= nearest) continue;
+        if (found && distance >= nearest) return;
         nearest = distance;
         _target = p;
         found = true;
-    }
+    });
 }
 
 void FireCompas::OnFrame() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -38,9 +39,12 @@ public:
     virtual void OnEnabled() {}
     virtual void OnDisabled() {}
     virtual void OnStart() {}
-    virtual void OnPhysicsStep() {}
-    virtual void OnFrame() {}
-    virtual void OnLateFrame() {}
+    // The three per-step hooks do nothing by default, and say so: the first
+    // call marks the component, and from then on the scene's loops leave it
+    // out of that hook (most components override one of them at most).
+    virtual void OnPhysicsStep() { _emptyHooks |= kPhysicsStepHook; }
+    virtual void OnFrame() { _emptyHooks |= kFrameHook; }
+    virtual void OnLateFrame() { _emptyHooks |= kLateFrameHook; }
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnTriggerStay(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
@@ -81,8 +85,11 @@ private:
         std::function<void()> call;
     };
 
+    enum : std::uint8_t { kPhysicsStepHook = 1, kFrameHook = 2, kLateFrameHook = 4 };
+
     GameObject* _gameObject = nullptr;
     std::vector<NamedCall> _calls;
+    std::uint8_t _emptyHooks = 0;
     bool _enabled = true;
     bool _created = false;
     bool _started = false;

@@ -16,10 +16,12 @@ Scene::Scene() : _previous(g_scene) {
     g_scene = this;
     _objects.reserve(1024);
     _components.reserve(4096);
+    for (HookUsers* users : {&_physicsStepUsers, &_frameUsers, &_lateFrameUsers}) users->components.reserve(4096);
     _pendingStart.reserve(1024);
     _pendingDestroy.reserve(256);
     _destroyBatch.reserve(256);
     _subtree.reserve(256);
+    _doomed.reserve(256);
 }
 
 Scene::~Scene() {
@@ -70,6 +72,7 @@ void Scene::EndBuild() {
 
 void Scene::RegisterComponent(Component& c) {
     _components.push_back(&c);
+    for (HookUsers* users : {&_physicsStepUsers, &_frameUsers, &_lateFrameUsers}) users->components.push_back(&c);
     if (_buildDepth == 0) Awaken(c);
 }
 
@@ -97,11 +100,17 @@ void Scene::RunPendingStarts() {
     _pendingStart.clear();
 }
 
-void Scene::CallEach(void (Component::*hook)(), const char* name) {
-    for (std::size_t i = 0; i < _components.size(); ++i) {
-        Component* c = _components[i];
-        if (c->_live && c->_started) SafeCall(*c, name, [c, hook] { (c->*hook)(); });
+void Scene::CallEach(HookUsers& users, void (Component::*hook)(), const char* name) {
+    bool someLeft = false;
+    // Index loop: a hook may create components, which join the end.
+    for (std::size_t i = 0; i < users.components.size(); ++i) {
+        Component* c = users.components[i];
+        if (!c->_live || !c->_started) continue;
+        SafeCall(*c, name, [c, hook] { (c->*hook)(); });
+        someLeft = someLeft || (c->_emptyHooks & users.emptyHook);
     }
+    if (someLeft)
+        std::erase_if(users.components, [&users](const Component* c) { return c->_emptyHooks & users.emptyHook; });
 }
 
 void Scene::Destroy(GameObject& object) {
@@ -123,8 +132,10 @@ void Scene::DestroyNow(GameObject& root) {
         _subtree[i]->_destroyPending = true;
         for (Transform* child : _subtree[i]->transform().children()) _subtree.push_back(&child->gameObject());
     }
-    // Copy: hooks below may destroy more objects and reuse _subtree.
-    std::vector<GameObject*> doomed(_subtree);
+    // Copy: hooks below may destroy more objects and reuse _subtree. The
+    // copy takes the room kept from the last time.
+    std::vector<GameObject*> doomed = std::move(_doomed);
+    doomed.assign(_subtree.begin(), _subtree.end());
     for (GameObject* go : doomed)
         for (auto& c : go->_components) {
             c->_destroyed = true;
@@ -139,6 +150,8 @@ void Scene::DestroyNow(GameObject& root) {
         }
     if (Transform* p = root.transform().parent()) std::erase(p->_children, &root.transform());
     root.transform()._parent = nullptr;
+    doomed.clear();
+    _doomed = std::move(doomed);
 }
 
 void Scene::ProcessDestroyed() {
@@ -149,6 +162,8 @@ void Scene::ProcessDestroyed() {
         _destroyBatch.clear();
         std::erase_if(_pendingStart, [](Component* c) { return c->_destroyed; });
         std::erase_if(_components, [](Component* c) { return c->_destroyed; });
+        for (HookUsers* users : {&_physicsStepUsers, &_frameUsers, &_lateFrameUsers})
+            std::erase_if(users->components, [](const Component* c) { return c->_destroyed; });
         std::erase_if(_objects, [](const std::unique_ptr<GameObject>& go) { return go->_components.front()->_destroyed; });
     }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <string>
@@ -38,9 +39,9 @@ public:
     void EndBuild();
 
     void RunPendingStarts();
-    void CallPhysicsStep() { CallEach(&Component::OnPhysicsStep, "OnPhysicsStep"); }
-    void CallFrame() { CallEach(&Component::OnFrame, "OnFrame"); }
-    void CallLateFrame() { CallEach(&Component::OnLateFrame, "OnLateFrame"); }
+    void CallPhysicsStep() { CallEach(_physicsStepUsers, &Component::OnPhysicsStep, "OnPhysicsStep"); }
+    void CallFrame() { CallEach(_frameUsers, &Component::OnFrame, "OnFrame"); }
+    void CallLateFrame() { CallEach(_lateFrameUsers, &Component::OnLateFrame, "OnLateFrame"); }
     void ProcessDestroyed();
 
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return _objects; }
@@ -64,16 +65,26 @@ private:
     void RegisterComponent(Component& c);
     void Awaken(Component& c);
     void NoteEnabled(Component& c);
-    void CallEach(void (Component::*hook)(), const char* name);
+    struct HookUsers {
+        std::vector<Component*> components;  // creation order
+        std::uint8_t emptyHook;              // the mark of a component that leaves it
+    };
+    void CallEach(HookUsers& users, void (Component::*hook)(), const char* name);
     void DestroyNow(GameObject& root);
     static void ReportException(Component& c, const char* hook, const char* what);
 
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Component*> _components;  // creation order
+    // Per hook, the components that may do something in it: all of them
+    // until their first call shows the hook is left empty.
+    HookUsers _physicsStepUsers{{}, Component::kPhysicsStepHook};
+    HookUsers _frameUsers{{}, Component::kFrameHook};
+    HookUsers _lateFrameUsers{{}, Component::kLateFrameHook};
     std::vector<Component*> _pendingStart;
     std::vector<Ref<GameObject>> _pendingDestroy;
     std::vector<Ref<GameObject>> _destroyBatch;
     std::vector<GameObject*> _subtree;
+    std::vector<GameObject*> _doomed;
     int _buildDepth = 0;
     std::size_t _buildStart = 0;
     Scene* _previous = nullptr;

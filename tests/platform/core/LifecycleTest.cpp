@@ -85,6 +85,39 @@ TEST_F(LifecycleTest, DestroyMidFrameRemovesAtEndOfFrameAndRefsGoNull) {
     EXPECT_TRUE(scene.components().empty());
 }
 
+// Overrides OnLateFrame only; the other two hooks are the empty defaults,
+// which the scene's loops drop after their first call.
+class LateOnly : public Component {
+public:
+    explicit LateOnly(std::string label) : _label(std::move(label)) {}
+    void OnLateFrame() override { Recorder::log.push_back(_label + ".late"); }
+
+private:
+    std::string _label;
+};
+
+TEST_F(LifecycleTest, ComponentsLeavingHooksEmptyKeepTheOthersInCreationOrder) {
+    auto& a = scene.CreateGameObject("A").AddComponent<Recorder>("a");
+    GameObject& mixed = scene.CreateGameObject("Mixed");
+    mixed.AddComponent<LateOnly>("l");
+    mixed.AddComponent<Recorder>("b");
+    scene.CreateGameObject("Plain").AddComponent<Component>();
+    auto& c = scene.CreateGameObject("C").AddComponent<Recorder>("c");
+    // Made in the frame where the others are dropped from their empty hooks.
+    a.onFrame = [&](Recorder&) {
+        if (Time::frameCount() == 1) scene.CreateGameObject("Late").AddComponent<LateOnly>("n");
+    };
+    engine.Frame(0.02f);
+    Take();
+    c.onFrame = [&](Recorder&) { Destroy(a.gameObject()); };
+    engine.Frame(0.02f);
+    EXPECT_THAT(Take(), ElementsAre("a.step", "b.step", "c.step", "a.frame", "b.frame", "c.frame", "a.late", "l.late",
+                                    "b.late", "c.late", "n.late", "a.disabled", "a.destroyed"));
+    c.onFrame = nullptr;
+    engine.Frame(0.02f);
+    EXPECT_THAT(Take(), ElementsAre("b.step", "c.step", "b.frame", "c.frame", "l.late", "b.late", "c.late", "n.late"));
+}
+
 TEST_F(LifecycleTest, DeactivateAndReactivate) {
     GameObject& parent = scene.CreateGameObject("P");
     GameObject& child = scene.CreateGameObject("C", &parent.transform());

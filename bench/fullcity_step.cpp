@@ -366,6 +366,19 @@ double PeakMegabytes() {
 
 constexpr int MEASURED_STEPS = 1000;
 
+// Enough to tell whether a step made or removed objects or components: new
+// objects join the end of the scene's list, and every object and component
+// counts among the live ones.
+struct ObjectsMark {
+    std::size_t objects = 0;
+    int lastId = 0, live = 0;
+    static ObjectsMark Of(const Scene& scene) {
+        return {scene.objects().size(), scene.objects().empty() ? 0 : scene.objects().back()->GetInstanceID(),
+                Object::LiveObjectCount()};
+    }
+    bool operator==(const ObjectsMark&) const = default;
+};
+
 void BM_FullCityStep(benchmark::State& state) {
     FullCity city;
     if (!PlayerController::instance || !EnemySpawner::instance) {
@@ -383,17 +396,24 @@ void BM_FullCityStep(benchmark::State& state) {
         }
     }
     Series total, components, physics, bullet, bookkeeping, navigation, frameWork, bareStep, ratio, leanStep;
-    // Steps that make or remove objects (a recruit, a rescued person, a
-    // knock-out) allocate; the others should not.
-    int allocationFreeSteps = 0;
+    // Steps that make or remove objects (a rescued person, a fire's flames,
+    // a knock-out) allocate; the quiet ones, which neither make nor remove
+    // any, should not.
+    int allocationFreeSteps = 0, quietSteps = 0;
+    std::size_t quietAllocations = 0;
     const std::size_t allocationsBefore = g_allocations.load(), bulletBefore = g_bulletAllocations.load();
     std::size_t bareAllocations = 0;
     int steps = 0;
     for (auto _ : state) {
         const std::size_t stepAllocations = g_allocations.load();
+        const ObjectsMark objectsBefore = ObjectsMark::Of(city.engine.scene());
         city.engine.Frame(STEP);
         const auto end = Clock::now();
         if (g_allocations.load() == stepAllocations) ++allocationFreeSteps;
+        if (ObjectsMark::Of(city.engine.scene()) == objectsBefore) {
+            ++quietSteps;
+            quietAllocations += g_allocations.load() - stepAllocations;
+        }
         const double ourBullet = city.physics->lastBulletSeconds() * 1e6;
         const double ourPhysics = Micros(city.afterComponents.stepEnd, city.afterPhysics->stepEnd);
         total.Add(Micros(city.start.frameBegin, end));
@@ -436,6 +456,8 @@ void BM_FullCityStep(benchmark::State& state) {
     state.counters["lean_pairs"] = lean.broadphase.getOverlappingPairCache()->getNumOverlappingPairs();
     state.counters["allocs"] = static_cast<double>(g_allocations.load() - allocationsBefore) / n;
     state.counters["alloc_free_steps_%"] = 100.0 * allocationFreeSteps / n;
+    state.counters["quiet_steps_%"] = 100.0 * quietSteps / n;
+    state.counters["allocs_quiet"] = quietSteps ? static_cast<double>(quietAllocations) / quietSteps : 0.0;
     state.counters["bt_allocs"] =
         static_cast<double>(g_bulletAllocations.load() - bulletBefore - bareAllocations) / n;
     state.counters["triggers"] = city.TriggerCount();

@@ -45,6 +45,16 @@ Vector3 Transform::lossyScale() const {
     return s;
 }
 
+Transform::WorldPose Transform::worldPose() const {
+    WorldPose pose{_localPosition, _localRotation, _localScale};
+    for (const Transform* t = _parent; t; t = t->_parent) {
+        pose.position = t->_localPosition + t->_localRotation * Vector3::Scale(t->_localScale, pose.position);
+        pose.rotation = t->_localRotation * pose.rotation;
+        pose.scale = Vector3::Scale(t->_localScale, pose.scale);
+    }
+    return pose;
+}
+
 void Transform::LookAt(const Vector3& worldPoint, const Vector3& worldUp) {
     Vector3 dir = worldPoint - position();
     if (dir.sqrMagnitude() < 1e-12f) return;

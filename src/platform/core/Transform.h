@@ -27,6 +27,15 @@ public:
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(const Vector3& e) { SetRotation(Quaternion::Euler(e)); }
     Vector3 lossyScale() const;
+    // All three in one walk up the hierarchy, each exactly what position(),
+    // rotation() and lossyScale() give: for code that reads them for many
+    // objects every step.
+    struct WorldPose {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    WorldPose worldPose() const;
     void SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
         SetPosition(p);
         SetRotation(q);

@@ -390,17 +390,19 @@ void PhysicsWorld::PushTransforms() {
             world.refreshBroadphaseProxy(b->_body.get());
             b->_body->activate();
         }
-        if (Abs(t.lossyScale()) != b->_shapeScale) RescaleBody(*b);
-        if (b->_pendingPosition) t.SetPosition(*b->_pendingPosition);
-        if (b->_pendingRotation) t.SetRotation(*b->_pendingRotation);
-        b->_pendingPosition.reset();
-        b->_pendingRotation.reset();
-        const Vector3 position = t.position();
-        const Quaternion rotation = t.rotation();
-        if (position == b->_syncedPosition && rotation == b->_syncedRotation) continue;
-        b->_syncedPosition = position;
-        b->_syncedRotation = rotation;
-        const btTransform frame = ToBt(position, rotation) * ToBt(b->_offsetPosition, b->_offsetRotation);
+        Transform::WorldPose pose = t.worldPose();
+        if (Abs(pose.scale) != b->_shapeScale) RescaleBody(*b);
+        if (b->_pendingPosition || b->_pendingRotation) {
+            if (b->_pendingPosition) t.SetPosition(*b->_pendingPosition);
+            if (b->_pendingRotation) t.SetRotation(*b->_pendingRotation);
+            b->_pendingPosition.reset();
+            b->_pendingRotation.reset();
+            pose = t.worldPose();
+        }
+        if (pose.position == b->_syncedPosition && pose.rotation == b->_syncedRotation) continue;
+        b->_syncedPosition = pose.position;
+        b->_syncedRotation = pose.rotation;
+        const btTransform frame = ToBt(pose.position, pose.rotation) * ToBt(b->_offsetPosition, b->_offsetRotation);
         if (b->_isKinematic) {
             // Bullet reads the move as the kinematic body's velocity.
             b->_body->setWorldTransform(frame);
@@ -416,17 +418,15 @@ void PhysicsWorld::PushTransforms() {
             c->_syncedLayer = layer;
             world.refreshBroadphaseProxy(&o);
         }
-        Transform& t = c->transform();
-        if (c->worldScale() != c->_shapeScale) {
+        const Transform::WorldPose pose = c->transform().worldPose();
+        if (Abs(pose.scale) != c->_shapeScale) {
             RebuildColliderShape(*c);
             continue;
         }
-        const Vector3 position = t.position();
-        const Quaternion rotation = t.rotation();
-        if (position == c->_syncedPosition && rotation == c->_syncedRotation) continue;
-        c->_syncedPosition = position;
-        c->_syncedRotation = rotation;
-        o.setWorldTransform(ColliderFrame(*c, position, rotation, c->worldCenter()));
+        if (pose.position == c->_syncedPosition && pose.rotation == c->_syncedRotation) continue;
+        c->_syncedPosition = pose.position;
+        c->_syncedRotation = pose.rotation;
+        o.setWorldTransform(ColliderFrame(*c, pose.position, pose.rotation, c->worldCenter()));
         // Triggers are awake and get new boxes in the step; static ones do not.
         if (!c->_isTrigger) world.updateSingleAabb(&o);
     }

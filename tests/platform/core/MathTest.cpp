@@ -49,6 +49,23 @@ TEST(MathTest, WorldAndLocalTransformsWithParents) {
     EXPECT_NEAR(other.transform().eulerAngles().y, 90.0f, 1e-3f);
 }
 
+TEST(MathTest, WorldPoseIsBitForBitTheSeparateReadings) {
+    // The physics sync compares poses exactly, so one walk must give the
+    // very same floats as three.
+    Engine engine;
+    Transform* t = nullptr;
+    for (int depth = 0; depth < 4; ++depth) {
+        t = &engine.scene().CreateGameObject("T", t).transform();
+        t->SetLocalPosition({1.3f * depth, -0.7f, 2.9f});
+        t->SetLocalRotation(Quaternion::Euler(11.0f * depth, 37.0f, -5.0f));
+        t->SetLocalScale({1.1f, 0.9f + depth * 0.3f, -1.7f});
+        const Transform::WorldPose pose = t->worldPose();
+        EXPECT_EQ(pose.position, t->position()) << "depth " << depth;
+        EXPECT_EQ(pose.rotation, t->rotation()) << "depth " << depth;
+        EXPECT_EQ(pose.scale, t->lossyScale()) << "depth " << depth;
+    }
+}
+
 TEST(MathTest, RandomRangesAndReproducibility) {
     Random::InitState(42);
     std::set<int> ints;

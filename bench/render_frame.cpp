@@ -1,9 +1,13 @@
 // A frame of the game in a 540 x 960 window: a whole city and 300 people,
-// drawn and shown. Needs a display; on a machine without one, run it under
-//   BRIGADE_RESOURCES=resources LP_NUM_THREADS=2 \
+// drawn and shown. Needs a display; on a machine without one, run it as
+//   BRIGADE_RESOURCES=resources LP_NUM_THREADS=2 taskset -c 4-7
 //   xvfb-run -a -s "-screen 0 1080x1920x24" build/<dir>/bench/bench_render
+// (one command line; pinning keeps other work off the CPUs it measures).
 // Each iteration is one frame; the median and the 95th percentile of the
-// frame times are reported as counters (milliseconds). With
+// frame times are reported as counters (milliseconds), with the CPU time a
+// frame costs: `main_cpu_ms` on the thread that submits, `cpu_ms` over all
+// threads, the driver's drawing threads included; on a shared machine these
+// move less than wall times do. With
 // BRIGADE_BENCH_PICTURES=<folder> the last frame of each case is saved there
 // as a PNG, to see what was measured.
 #include <benchmark/benchmark.h>
@@ -12,6 +16,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fmt/format.h>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -53,6 +58,14 @@ Display& TheDisplay() {
         return display;
     }();
     return d;
+}
+
+double Milliseconds(const timespec& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6; }
+
+double CpuMilliseconds(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return Milliseconds(t);
 }
 
 // The ground rectangle the city's shapes cover.
@@ -138,6 +151,8 @@ void BM_CityFrame(benchmark::State& state) {
     }
     glFinish();
     using Clock = std::chrono::steady_clock;
+    const double mainCpuStart = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+    const double cpuStart = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
     for (auto _ : state) {
         window.PollEvents();
         const auto start = Clock::now();
@@ -152,6 +167,9 @@ void BM_CityFrame(benchmark::State& state) {
         frames.push_back(seconds * 1000);
         draws.push_back(std::chrono::duration<double>(end - drawStart).count() * 1000);
     }
+    const double frameCount = static_cast<double>(std::max<std::size_t>(frames.size(), 1));
+    state.counters["main_cpu_ms"] = (CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - mainCpuStart) / frameCount;
+    state.counters["cpu_ms"] = (CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart) / frameCount;
     if (const char* folder = std::getenv("BRIGADE_BENCH_PICTURES")) {
         display.renderer->Render(engine.scene(), view());
         std::string error;

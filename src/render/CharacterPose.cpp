@@ -73,11 +73,11 @@ CharacterPose::Parts CharacterPose::Build(FigurePose pose, float cycleSeconds, b
             Paint::Clothes);
     }
     add(MeshKind::Box, upper * Matrix4::TRS({0, torsoSize.y * 0.5f, 0}, {}, torsoSize), Paint::Clothes);
-    add(MeshKind::Head, upper * Matrix4::TRS({0, 0.8f, 0.01f}, {}, {0.34f, 0.36f, 0.34f}), Paint::Skin);
+    add(MeshKind::SmallSphere, upper * Matrix4::TRS({0, 0.8f, 0.01f}, {}, {0.34f, 0.36f, 0.34f}), Paint::Skin);
     if (helmet) {
         add(MeshKind::Dome, upper * Matrix4::TRS({0, 0.86f, 0}, {}, {0.4f, 0.3f, 0.42f}), Paint::Helmet);
         // The brim sticks out further at the back, as fire helmets do.
-        add(MeshKind::Brim, upper * Matrix4::TRS({0, 0.865f, -0.03f}, {}, {0.5f, 0.03f, 0.56f}), Paint::Brim);
+        add(MeshKind::SmallCylinder, upper * Matrix4::TRS({0, 0.865f, -0.03f}, {}, {0.5f, 0.03f, 0.56f}), Paint::Brim);
     }
     return parts;
 }

@@ -22,11 +22,18 @@ layout(location = 6) in vec4 i_color;
 layout(location = 7) in vec4 i_size;
 uniform mat4 u_viewProjection;
 uniform vec3 u_light;
+// Plain shapes take their colour already lit, one value to interpolate
+// instead of two (the rasteriser pays for each one on every triangle);
+// patterned ones are lit after the pattern.
+#if SURFACE == 0
 out vec4 v_color;
-out vec3 v_local;
-out vec3 v_normal;
+#else
+flat out vec4 v_color;
+flat out vec3 v_normal;
 flat out vec3 v_size;
+out vec3 v_local;
 out float v_shade;
+#endif
 void main() {
     mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
     // Models are rotations times scales, so dividing by the squared axis
@@ -34,23 +41,32 @@ void main() {
     vec3 axes = vec3(dot(i_model0.xyz, i_model0.xyz), dot(i_model1.xyz, i_model1.xyz),
                      dot(i_model2.xyz, i_model2.xyz));
     vec3 n = normalize(mat3(model) * (a_normal / max(axes, vec3(1e-8))));
-    v_shade = 0.58 + 0.46 * max(dot(n, u_light), 0.0) + 0.06 * n.y;
+    float shade = 0.58 + 0.46 * max(dot(n, u_light), 0.0) + 0.06 * n.y;
+#if SURFACE == 0
+    v_color = vec4(i_color.rgb * shade, i_color.a);
+#else
     v_color = i_color;
-    v_local = a_position * i_size.xyz;
     v_normal = a_normal;
     v_size = i_size.xyz;
+    v_local = a_position * i_size.xyz;
+    v_shade = shade;
+#endif
     gl_Position = u_viewProjection * model * vec4(a_position, 1.0);
 }
 )";
 
 const char* const FRAGMENT = R"(
 precision highp float;
-in vec4 v_color;
-in vec3 v_local;
-in vec3 v_normal;
-flat in vec3 v_size;
-in float v_shade;
 out vec4 fragColor;
+#if SURFACE == 0
+in vec4 v_color;
+void main() { fragColor = v_color; }
+#else
+flat in vec4 v_color;
+flat in vec3 v_normal;
+flat in vec3 v_size;
+in vec3 v_local;
+in float v_shade;
 
 // 1 inside [lo, hi] of x, softened over about a pixel (w).
 vec2 span(vec2 x, vec2 lo, vec2 hi, vec2 w) {
@@ -92,21 +108,23 @@ vec3 road(vec3 asphalt) {
 }
 
 void main() {
-    vec3 base = v_color.rgb;
 #if SURFACE == 1
-    base = building(base);
-#elif SURFACE == 2
-    base = road(base);
+    vec3 base = building(v_color.rgb);
+#else
+    vec3 base = road(v_color.rgb);
 #endif
     fragColor = vec4(base * v_shade, v_color.a);
 }
+#endif
 )";
 
 // Ground pieces closer in height than this are one level.
 constexpr float LEVEL_STEP = 1e-4f;
 
-// The fragment stage for each surface style, so plain shapes skip the patterns.
-std::string FragmentFor(std::size_t style) { return "#define SURFACE " + std::to_string(style) + "\n" + FRAGMENT; }
+// The stages for each surface style, so plain shapes skip the patterns.
+std::string ForStyle(std::size_t style, const char* source) {
+    return "#define SURFACE " + std::to_string(style) + "\n" + source;
+}
 
 }  // namespace
 
@@ -118,8 +136,8 @@ MeshPass::~MeshPass() {
 
 bool MeshPass::Init(std::string& error) {
     for (std::size_t style = 0; style < DrawList::STYLES; ++style) {
-        const std::string fragment = FragmentFor(style);
-        auto program = ShaderProgram::Build("meshes", VERTEX, fragment.c_str(), error);
+        const std::string vertex = ForStyle(style, VERTEX), fragment = ForStyle(style, FRAGMENT);
+        auto program = ShaderProgram::Build("meshes", vertex.c_str(), fragment.c_str(), error);
         if (!program) return false;
         _programs[style] = std::move(*program);
         _viewProjection[style] = _programs[style].Uniform("u_viewProjection");

@@ -123,12 +123,12 @@ PrimitiveMesh PrimitiveMesh::Build(MeshKind kind) {
         case MeshKind::Sphere: SphereBands(b, SHAPE_DETAIL, 0); break;
         case MeshKind::Cylinder: Cylinder(b, SHAPE_DETAIL); break;
         case MeshKind::Cone: Cone(b, SHAPE_DETAIL); break;
-        case MeshKind::Head: SphereBands(b, FIGURE_DETAIL, 0); break;
+        case MeshKind::SmallSphere: SphereBands(b, SMALL_DETAIL, 0); break;
         case MeshKind::Dome:
-            SphereBands(b, FIGURE_DETAIL, FIGURE_DETAIL.rings / 2);
-            Disc(b, FIGURE_DETAIL, 0, 0.5f, Vector3::down());
+            SphereBands(b, SMALL_DETAIL, SMALL_DETAIL.rings / 2);
+            Disc(b, SMALL_DETAIL, 0, 0.5f, Vector3::down());
             break;
-        case MeshKind::Brim: Cylinder(b, FIGURE_DETAIL); break;
+        case MeshKind::SmallCylinder: Cylinder(b, SMALL_DETAIL); break;
         case MeshKind::Count: break;
     }
     return Weld(b.v);

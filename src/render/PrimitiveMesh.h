@@ -29,7 +29,7 @@ public:
         int rings;
     };
     static constexpr Detail SHAPE_DETAIL{12, 8};
-    static constexpr Detail FIGURE_DETAIL{8, 6};
+    static constexpr Detail SMALL_DETAIL{8, 6};
 };
 
 }  // namespace brigade

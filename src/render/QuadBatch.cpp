@@ -65,14 +65,13 @@ void QuadBatch::Begin(const Matrix4& matrix) {
     _program.Use();
     glUniformMatrix4fv(_matrix, 1, GL_FALSE, matrix.data());
     glActiveTexture(GL_TEXTURE0);
-    _texture = 0;
     _vertices.clear();
+    _runs.clear();
 }
 
 void QuadBatch::UseTexture(GLuint texture) {
-    if (texture == _texture) return;
-    Flush();
-    _texture = texture;
+    if (_runs.empty() || _runs.back().texture != texture)
+        _runs.push_back({texture, static_cast<GLint>(_vertices.size()), 0});
 }
 
 void QuadBatch::Quad(GLuint texture, const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d,
@@ -81,27 +80,30 @@ void QuadBatch::Quad(GLuint texture, const Vector3& a, const Vector3& b, const V
     const Vertex va = At(a, uv0, color), vb = At(b, {uv1.x, uv0.y}, color), vc = At(c, uv1, color),
                  vd = At(d, {uv0.x, uv1.y}, color);
     _vertices.insert(_vertices.end(), {va, vb, vc, va, vc, vd});
+    _runs.back().count += 6;
 }
 
 void QuadBatch::Triangle(GLuint texture, const Vertex& a, const Vertex& b, const Vertex& c) {
     UseTexture(texture);
     _vertices.insert(_vertices.end(), {a, b, c});
+    _runs.back().count += 3;
 }
 
-void QuadBatch::End() { Flush(); }
-
-void QuadBatch::Flush() {
+void QuadBatch::End() {
     if (_vertices.empty()) return;
     glBindVertexArray(_vao);
     glBindBuffer(GL_ARRAY_BUFFER, _buffer);
     const auto bytes = static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex));
     if (bytes > _capacity) _capacity = bytes * 2;
+    // Orphaning the storage lets the driver keep the last frame's copy alive
+    // instead of waiting for it; once a batch, as each one allocates.
     glBufferData(GL_ARRAY_BUFFER, _capacity, nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, _vertices.data());
-    glBindTexture(GL_TEXTURE_2D, _texture);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_vertices.size()));
+    for (const Run& run : _runs) {
+        glBindTexture(GL_TEXTURE_2D, run.texture);
+        glDrawArrays(GL_TRIANGLES, run.first, run.count);
+    }
     glBindVertexArray(0);
-    _vertices.clear();
 }
 
 }  // namespace brigade

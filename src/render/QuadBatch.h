@@ -13,7 +13,8 @@ namespace brigade {
 
 // Textured, coloured triangles drawn in the order they were added: the UI,
 // text, sprites, particles, ribbons and ground shadows all go through it.
-// A draw call is cut only where the texture changes.
+// The whole batch is uploaded once, at End; a draw call is cut only where
+// the texture changes.
 class QuadBatch {
 public:
     struct Vertex {
@@ -39,16 +40,21 @@ public:
     static Vertex At(const Vector3& p, Vector2 uv, const Color& c) { return {p.x, p.y, p.z, uv.x, uv.y, c.r, c.g, c.b, c.a}; }
 
 private:
+    // Consecutive triangles with one texture: one draw call.
+    struct Run {
+        GLuint texture;
+        GLint first;
+        GLsizei count;
+    };
     void UseTexture(GLuint texture);
-    void Flush();
 
     ShaderProgram _program;
     GLint _matrix = -1;
     GLuint _vao = 0;
     GLuint _buffer = 0;
     GLsizeiptr _capacity = 0;
-    GLuint _texture = 0;
     std::vector<Vertex> _vertices;
+    std::vector<Run> _runs;
 };
 
 }  // namespace brigade

@@ -41,10 +41,22 @@ struct Sight {
 };
 
 constexpr float BLOB_LIFT = 0.03f;
+// Round shapes narrower than this on screen, in pixels, are drawn with the
+// small meshes: their facets stay under a pixel off the true outline.
+constexpr float SMALL_SHAPE_PIXELS = 16;
 // Shapes lower than this that cast no shadow count as ground.
 constexpr float FLAT_HEIGHT = 0.5f;
 
 Color Darker(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+
+// The mesh with fewer facets for round kinds seen small.
+MeshKind SmallKind(MeshKind kind) {
+    switch (kind) {
+        case MeshKind::Sphere: return MeshKind::SmallSphere;
+        case MeshKind::Cylinder: return MeshKind::SmallCylinder;
+        default: return kind;
+    }
+}
 
 // The ground under a shape: where it stands if it is near the floor, the
 // floor itself if it is up in the air.
@@ -77,9 +89,12 @@ void AddMesh(const MeshRenderer& mesh, DrawList& out, const Sight* view) {
     const bool flat = mesh.primitive == PrimitiveType::Plane || std::fabs(size.y) < FLAT_HEIGHT;
     const bool ground = flat && !mesh.castShadow && !translucent;
     const std::array<float, 4> worldSize{std::fabs(size.x), std::fabs(size.y), std::fabs(size.z), 0};
+    const bool small =
+        view && view->Pixels(std::max({worldSize[0], worldSize[1], worldSize[2]}), t.position()) < SMALL_SHAPE_PIXELS;
     auto add = [&](MeshKind kind, const Vector3& centre, const Vector3& extent) {
         MeshInstance instance{world * Matrix4::TRS(centre, {}, extent), color, worldSize};
         if (view && !view->frustum.BoxVisible(instance.model)) return;
+        if (small) kind = SmallKind(kind);
         if (ground) {
             const float top = t.TransformPoint(centre + Vector3(0, kind == MeshKind::Plane ? 0 : extent.y * 0.5f, 0)).y;
             out.ground.push_back({kind, mesh.surface, top, instance});

@@ -143,6 +143,23 @@ TEST_F(SceneCollectorTest, DistantFiguresAreSimpler) {
     }
 }
 
+// Round shapes a few pixels wide take the meshes with fewer facets; boxes
+// have none to spare.
+TEST_F(SceneCollectorTest, DistantRoundShapesHaveFewerFacets) {
+    Mesh(PrimitiveType::Capsule, {0, 1, 0}, {1, 2, 1});
+    Mesh(PrimitiveType::Box, {2, 1, 0}, {1, 1, 1});
+    DrawList list;
+    for (float distance : {8.0f, 400.0f}) {
+        const RenderView view = RenderView::Perspective({0, 1, -distance}, Quaternion::identity(), 50, 540, 960);
+        SceneCollector::Collect(engine.scene(), 0, list, &view);
+        const bool far = distance > 100;
+        EXPECT_EQ(Count(list.solid, far ? MeshKind::SmallSphere : MeshKind::Sphere), 2u) << distance;
+        EXPECT_EQ(Count(list.solid, far ? MeshKind::SmallCylinder : MeshKind::Cylinder), 1u) << distance;
+        EXPECT_EQ(Count(list.solid, MeshKind::Box), 1u) << distance;
+        EXPECT_EQ(list.InstanceCount(), 4u) << distance;
+    }
+}
+
 TEST_F(SceneCollectorTest, FigureFollowsTheAnimatorAboveIt) {
     GameObject& mob = engine.scene().CreateGameObject("Mob");
     auto& animator = mob.AddComponent<Animator>();

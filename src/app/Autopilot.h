@@ -33,6 +33,9 @@ public:
     // Blocked on its way to a fire, it first stands this long to see whether
     // its jet reaches the flames (a running leader does not spray).
     static constexpr int SPRAY_TRY_FRAMES = 30;
+    // A fire countdown that has not fallen for this long is left alone for GIVE_UP_FRAMES.
+    static constexpr int SPRAY_PATIENCE_FRAMES = 180;
+    static constexpr int GIVE_UP_FRAMES = 600;
     // Pedestrians this close together count as one crowd worth the walk.
     static constexpr float CROWD_RADIUS = 6;
     // Frames between changes of heading while nothing worth going to is in view.
@@ -67,6 +70,8 @@ private:
     // burning building itself) is no obstacle.
     Vector2 AroundWalls(Vector2 heading, std::optional<Vector2> goal);
     bool Blocked(Vector2 heading, std::optional<Vector2> goal) const;
+    // Whether to stand on: the jet is on a fire and its countdown still falls.
+    bool KeepSpraying(const PlayerController& player);
     // The way to the pedestrian with the most others around it, against the
     // walk there, among `pedestrians` (offsets from the leader on the ground).
     static std::optional<Vector2> Crowd(const std::vector<Vector2>& pedestrians);
@@ -79,8 +84,10 @@ private:
     int _sidestepUntil = 0;
     int _turns = 0;
     int _sprayUntil = 0;
-    bool _towardFire = false;
     bool _triedSpray = false;
+    int _sprayingSince = -1;
+    int _lowestCountdown = 0;
+    int _ignoreFiresUntil = 0;
     // Pedestrians on screen this frame, kept to spare an allocation a frame.
     std::vector<Vector2> _pedestrians;
     // Static walls near the leader this frame, as ground boxes relative to it.

@@ -73,9 +73,16 @@ void Autopilot::Poll(std::vector<InputEvent>& out) {
     const Camera* camera = Camera::main();
     const bool playing = player && camera && !MenuOpen() &&
                          !(player->moveController && player->moveController->IsMoveDisabled());
-    std::optional<Vector2> heading;
-    if (playing) heading = ChooseHeading(*player, *camera);
-    if (heading) heading = Unstick(player->transform().position(), AroundWalls(*heading, _goal));
+    // Like a person, it takes in the screen a few times a second, not every frame.
+    if (!playing) _nextLook = _frame;
+    if (playing && _frame >= _nextLook) {
+        _wish = ChooseHeading(*player, *camera);
+        _nextLook = _frame + LOOK_FRAMES;
+    }
+    std::optional<Vector2> heading = playing ? _wish : std::nullopt;
+    // Walls matter on the way to a fire; crowds and wandering find their own way.
+    if (heading && _goal) heading = AroundWalls(*heading, _goal);
+    if (heading) heading = Unstick(player->transform().position(), *heading);
     Steer(heading, out);
 }
 
@@ -126,6 +133,8 @@ std::optional<Vector2> Autopilot::ChooseHeading(const PlayerController& player, 
             if (box->isTrigger() || box->attachedRigidbody()) continue;
             const Bounds b = box->bounds();
             const Vector2 low = Ground(b.min() - me), high = Ground(b.max() - me);
+            // The ground it stands on is no wall.
+            if (Inside({}, low, high)) continue;
             const float dx = std::max({low.x, -high.x, 0.0f}), dz = std::max({low.y, -high.y, 0.0f});
             if (dx * dx + dz * dz > WALL_LOOK * WALL_LOOK) continue;
             const Vector2 margin{WALL_MARGIN, WALL_MARGIN};
@@ -136,6 +145,7 @@ std::optional<Vector2> Autopilot::ChooseHeading(const PlayerController& player, 
             if (building->FireEnable() && distance < fireDistance) {
                 fireDistance = distance;
                 fire = Ground(at - me);
+                _goalInView = OnScreen(camera, at);
             }
         }
     }
@@ -258,6 +268,13 @@ Vector2 Autopilot::Unstick(const Vector3& position, Vector2 heading) {
         const bool stuck = _down && Vector3::Distance(position, _checkPosition) < STUCK_DISTANCE;
         _checkPosition = position;
         _checkFrame = _frame;
+        if (stuck && _goal && !_goalInView) {
+            // Water works only on flames in view: a tall building's roof
+            // drops into view from its side nearer the camera.
+            _sidestepUntil = _frame + SIDESTEP_FRAMES;
+            _turns += side(heading).y > 0 ? 1 : 0;
+            return side(heading);
+        }
         if (stuck && _goal && !_triedSpray) {
             // Most likely at the burning building's wall: stand and spray,
             // and slide along the wall only when that brought nothing.

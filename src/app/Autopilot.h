@@ -53,6 +53,9 @@ public:
     static constexpr float WALL_MARGIN = 0.9f;
     static constexpr float WALL_PROBE = 3;
 
+    // Frames between two looks at the screen (a tenth of a second).
+    static constexpr int LOOK_FRAMES = 6;
+
     // How far, in stick reaches, the finger may wander from where it pressed.
     static constexpr float MAX_FINGER_DRIFT = 3;
 
@@ -66,8 +69,8 @@ private:
     Vector2 Unstick(const Vector3& position, Vector2 heading);
     Vector2 Wander(const Vector3& position);
     // Turns `heading` the least it takes to miss the walls on screen, as a
-    // person steers round a corner they can see; a wall around `goal` (the
-    // burning building itself) is no obstacle.
+    // person steers round a corner they can see on the way to a fire; a
+    // wall around `goal` (the burning building itself) is no obstacle.
     Vector2 AroundWalls(Vector2 heading, std::optional<Vector2> goal);
     bool Blocked(Vector2 heading, std::optional<Vector2> goal) const;
     // Whether to stand on: the jet is on a fire and its countdown still falls.
@@ -77,6 +80,9 @@ private:
     static std::optional<Vector2> Crowd(const std::vector<Vector2>& pedestrians);
 
     int _frame = 0;
+    int _nextLook = 0;
+    // What the last look decided: a heading, or none to stand.
+    std::optional<Vector2> _wish;
     bool _down = false;
     Vector2 _fingerAt;
     Vector3 _checkPosition;
@@ -99,6 +105,8 @@ private:
     int _turnSide = 1;
     // The burning building it is heading for, relative to the leader.
     std::optional<Vector2> _goal;
+    // Whether that building's flames are on screen: water works only on those.
+    bool _goalInView = false;
     // Where the leader stood at the start: the middle of its wandering.
     std::optional<Vector2> _home;
 };

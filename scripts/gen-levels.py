@@ -393,7 +393,7 @@ def build_all():
     cities.append((c, 5, 4, (0.0, -66.0, 0.0), 1))
     # 1: an uneven grid, long blocks east to west.
     c = grid_city(101, (200.0, 180.0), [-80.0, -25.0, 25.0, 80.0], [-70.0, -30.0, 10.0, 70.0], 4)
-    cities.append((c, 6, 5, (-25.0, -30.0, 90.0), 2))
+    cities.append((c, 7, 4, (-25.0, -30.0, 90.0), 2))
     # 2: a central park in a four by four grid.
     lines = [-90.0, -45.0, 0.0, 45.0, 90.0]
     c = grid_city(102, (210.0, 210.0), lines, lines, 3, parks={(1, 1), (1, 2), (2, 1), (2, 2)})
@@ -401,7 +401,7 @@ def build_all():
     # 3: a wide strip of a town, three rows of deep blocks.
     c = grid_city(103, (240.0, 160.0), [-105.0, -60.0, -15.0, 30.0, 75.0, 105.0], [-60.0, -5.0, 60.0], 4,
                   plazas={(4, 0)})
-    cities.append((c, 7, 6, (-15.0, -5.0, 90.0), 2))
+    cities.append((c, 9, 5, (-15.0, -5.0, 90.0), 2))
     # 4: a grid cut by a diagonal avenue.
     c = diagonal_city(104)
     cities.append((c, 6, 7, (-25.0, -75.0, 0.0), 2))
@@ -412,11 +412,11 @@ def build_all():
     # 6: two plazas and a park among small blocks.
     c = grid_city(106, (230.0, 200.0), [-100.0, -60.0, -20.0, 20.0, 60.0, 100.0], [-85.0, -40.0, 5.0, 50.0, 85.0],
                   3, parks={(2, 1)}, plazas={(0, 3), (4, 0)})
-    cities.append((c, 8, 8, (20.0, 5.0, 180.0), 3))
+    cities.append((c, 8, 4, (20.0, 5.0, 180.0), 3))
     # 7: the big city, five by five blocks.
     lines = [-110.0, -66.0, -22.0, 22.0, 66.0, 110.0]
     c = grid_city(107, (250.0, 250.0), lines, lines, 2, parks={(2, 2)}, plazas={(0, 4), (4, 0)})
-    cities.append((c, 8, 8, (0.0, -22.0, 0.0), 3))
+    cities.append((c, 11, 5, (0.0, -22.0, 0.0), 3))
     return cities
 
 

@@ -1,6 +1,7 @@
 #include "app/Autopilot.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "fires/BuildingFireController.h"
@@ -12,6 +13,7 @@
 #include "platform/core/Transform.h"
 #include "platform/input/Screen.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/FloatingJoystick.h"
 #include "player/PlayerController.h"
 #include "player/PlayerMove.h"
@@ -41,10 +43,22 @@ bool JetOnFire(const PlayerController& player) {
     return bar && bar->radialBarCanvas && bar->radialBarCanvas->gameObject().activeInHierarchy();
 }
 
+// The bar's number: about how many seconds the fire has left; -1 when unreadable.
+int FireCountdown(const PlayerController& player) {
+    const RadialBarController* bar = player.fireHealthBarController;
+    if (!bar || !bar->timeText) return -1;
+    const std::string& shown = bar->timeText->text();
+    int seconds = 0;
+    const auto [end, fault] = std::from_chars(shown.data(), shown.data() + shown.size(), seconds);
+    return fault == std::errc{} ? seconds : -1;
+}
+
 const FloatingJoystick* Stick() {
     const GameObject* stick = GameObject::FindWithTag(PlayerMove::JOYSTICK_TAG);
     return stick ? stick->GetComponent<FloatingJoystick>() : nullptr;
 }
+
+bool Inside(Vector2 p, Vector2 low, Vector2 high) { return p.x > low.x && p.x < high.x && p.y > low.y && p.y < high.y; }
 
 bool MenuOpen() {
     const MenuController* menus = MenuController::instance.get();
@@ -59,9 +73,16 @@ void Autopilot::Poll(std::vector<InputEvent>& out) {
     const Camera* camera = Camera::main();
     const bool playing = player && camera && !MenuOpen() &&
                          !(player->moveController && player->moveController->IsMoveDisabled());
-    std::optional<Vector2> heading;
-    if (playing) heading = ChooseHeading(*player, *camera);
-    if (heading) heading = Unstick(player->transform().position(), AroundWalls(*heading, _goal));
+    // Like a person, it takes in the screen a few times a second, not every frame.
+    if (!playing) _nextLook = _frame;
+    if (playing && _frame >= _nextLook) {
+        _wish = ChooseHeading(*player, *camera);
+        _nextLook = _frame + LOOK_FRAMES;
+    }
+    std::optional<Vector2> heading = playing ? _wish : std::nullopt;
+    // Walls matter on the way to a fire; crowds and wandering find their own way.
+    if (heading && _goal) heading = AroundWalls(*heading, _goal);
+    if (heading) heading = Unstick(player->transform().position(), *heading);
     Steer(heading, out);
 }
 
@@ -112,37 +133,60 @@ std::optional<Vector2> Autopilot::ChooseHeading(const PlayerController& player, 
             if (box->isTrigger() || box->attachedRigidbody()) continue;
             const Bounds b = box->bounds();
             const Vector2 low = Ground(b.min() - me), high = Ground(b.max() - me);
+            // The ground it stands on is no wall.
+            if (Inside({}, low, high)) continue;
             const float dx = std::max({low.x, -high.x, 0.0f}), dz = std::max({low.y, -high.y, 0.0f});
             if (dx * dx + dz * dz > WALL_LOOK * WALL_LOOK) continue;
             const Vector2 margin{WALL_MARGIN, WALL_MARGIN};
             _walls.push_back({low - margin, high + margin});
         } else if (auto* building = dynamic_cast<const BuildingFireController*>(c)) {
+            if (_frame < _ignoreFiresUntil) continue;
             const float distance = Vector2::Distance(Ground(at), Ground(me));
             if (building->FireEnable() && distance < fireDistance) {
                 fireDistance = distance;
                 fire = Ground(at - me);
+                _goalInView = OnScreen(camera, at);
             }
         }
     }
 
     if (threatened && away.magnitude() > 0.01f) return away.normalized();
     // Standing still keeps the jet on the building until the fire is out.
-    if (JetOnFire(player) || _frame < _sprayUntil) return std::nullopt;
-    _towardFire = false;
+    if (KeepSpraying(player) || _frame < _sprayUntil) return std::nullopt;
     if (prey) return prey->normalized();
     // A pedestrian right on the way is worth the detour.
     if (pedestrian && pedestrianDistance < NEARBY_PEDESTRIAN && pedestrian->magnitude() > 0.01f)
         return pedestrian->normalized();
     const std::optional<Vector2> crowd = Crowd(_pedestrians);
     if (crowd && members < TEAM_FOR_GROWTH) return crowd;
-    _towardFire = fire && (members >= TEAM_FOR_FIRES || !crowd);
-    if (crowd && !_towardFire) return crowd;
-    _towardFire = fire.has_value();
+    const bool towardFire = fire && (members >= TEAM_FOR_FIRES || !crowd);
+    if (crowd && !towardFire) return crowd;
     if (fire) {
         _goal = fire;
         return fire->normalized();
     }
     return Wander(me);
+}
+
+bool Autopilot::KeepSpraying(const PlayerController& player) {
+    if (!JetOnFire(player)) {
+        _sprayingSince = -1;
+        return false;
+    }
+    _triedSpray = false;
+    // A countdown that does not fall means the team is too small for that
+    // fire: a person would leave it and come back with more hoses.
+    const int countdown = FireCountdown(player);
+    if (_sprayingSince < 0 || (countdown >= 0 && countdown < _lowestCountdown)) {
+        _sprayingSince = _frame;
+        _lowestCountdown = countdown < 0 ? 1 << 30 : countdown;
+    } else if (_frame - _sprayingSince > SPRAY_PATIENCE_FRAMES) {
+        _sprayingSince = -1;
+        _ignoreFiresUntil = _frame + GIVE_UP_FRAMES;
+        _sprayUntil = 0;
+        return false;
+    }
+    return true;
 }
 
 std::optional<Vector2> Autopilot::Crowd(const std::vector<Vector2>& pedestrians) {
@@ -167,7 +211,6 @@ std::optional<Vector2> Autopilot::Crowd(const std::vector<Vector2>& pedestrians)
 }
 
 namespace {
-bool Inside(Vector2 p, Vector2 low, Vector2 high) { return p.x > low.x && p.x < high.x && p.y > low.y && p.y < high.y; }
 Vector2 Turned(Vector2 v, float radians) {
     const float c = std::cos(radians), s = std::sin(radians);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
@@ -176,12 +219,15 @@ Vector2 Turned(Vector2 v, float radians) {
 
 bool Autopilot::Blocked(Vector2 heading, std::optional<Vector2> goal) const {
     constexpr int PROBES = 3;
+    const Vector2 margin{WALL_MARGIN, WALL_MARGIN};
     for (const Wall& wall : _walls) {
-        // Already hugging it (sliding along, or at the fire): only walls ahead count.
-        if (Inside({}, wall.min, wall.max)) continue;
         if (goal && Inside(*goal, wall.min, wall.max)) continue;
+        // A wall it already hugs blocks only a heading that runs into the
+        // wall itself; sliding along it stays free.
+        const bool hugging = Inside({}, wall.min, wall.max);
+        const Vector2 low = hugging ? wall.min + margin : wall.min, high = hugging ? wall.max - margin : wall.max;
         for (int i = 1; i <= PROBES; ++i)
-            if (Inside(heading * (WALL_PROBE * static_cast<float>(i) / PROBES), wall.min, wall.max)) return true;
+            if (Inside(heading * (WALL_PROBE * static_cast<float>(i) / PROBES), low, high)) return true;
     }
     return false;
 }
@@ -222,7 +268,14 @@ Vector2 Autopilot::Unstick(const Vector3& position, Vector2 heading) {
         const bool stuck = _down && Vector3::Distance(position, _checkPosition) < STUCK_DISTANCE;
         _checkPosition = position;
         _checkFrame = _frame;
-        if (stuck && _towardFire && !_triedSpray) {
+        if (stuck && _goal && !_goalInView) {
+            // Water works only on flames in view: a tall building's roof
+            // drops into view from its side nearer the camera.
+            _sidestepUntil = _frame + SIDESTEP_FRAMES;
+            _turns += side(heading).y > 0 ? 1 : 0;
+            return side(heading);
+        }
+        if (stuck && _goal && !_triedSpray) {
             // Most likely at the burning building's wall: stand and spray,
             // and slide along the wall only when that brought nothing.
             _triedSpray = true;

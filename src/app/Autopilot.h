@@ -33,6 +33,9 @@ public:
     // Blocked on its way to a fire, it first stands this long to see whether
     // its jet reaches the flames (a running leader does not spray).
     static constexpr int SPRAY_TRY_FRAMES = 30;
+    // A fire countdown that has not fallen for this long is left alone for GIVE_UP_FRAMES.
+    static constexpr int SPRAY_PATIENCE_FRAMES = 180;
+    static constexpr int GIVE_UP_FRAMES = 600;
     // Pedestrians this close together count as one crowd worth the walk.
     static constexpr float CROWD_RADIUS = 6;
     // Frames between changes of heading while nothing worth going to is in view.
@@ -50,6 +53,9 @@ public:
     static constexpr float WALL_MARGIN = 0.9f;
     static constexpr float WALL_PROBE = 3;
 
+    // Frames between two looks at the screen (a tenth of a second).
+    static constexpr int LOOK_FRAMES = 6;
+
     // How far, in stick reaches, the finger may wander from where it pressed.
     static constexpr float MAX_FINGER_DRIFT = 3;
 
@@ -63,15 +69,20 @@ private:
     Vector2 Unstick(const Vector3& position, Vector2 heading);
     Vector2 Wander(const Vector3& position);
     // Turns `heading` the least it takes to miss the walls on screen, as a
-    // person steers round a corner they can see; a wall around `goal` (the
-    // burning building itself) is no obstacle.
+    // person steers round a corner they can see on the way to a fire; a
+    // wall around `goal` (the burning building itself) is no obstacle.
     Vector2 AroundWalls(Vector2 heading, std::optional<Vector2> goal);
     bool Blocked(Vector2 heading, std::optional<Vector2> goal) const;
+    // Whether to stand on: the jet is on a fire and its countdown still falls.
+    bool KeepSpraying(const PlayerController& player);
     // The way to the pedestrian with the most others around it, against the
     // walk there, among `pedestrians` (offsets from the leader on the ground).
     static std::optional<Vector2> Crowd(const std::vector<Vector2>& pedestrians);
 
     int _frame = 0;
+    int _nextLook = 0;
+    // What the last look decided: a heading, or none to stand.
+    std::optional<Vector2> _wish;
     bool _down = false;
     Vector2 _fingerAt;
     Vector3 _checkPosition;
@@ -79,8 +90,10 @@ private:
     int _sidestepUntil = 0;
     int _turns = 0;
     int _sprayUntil = 0;
-    bool _towardFire = false;
     bool _triedSpray = false;
+    int _sprayingSince = -1;
+    int _lowestCountdown = 0;
+    int _ignoreFiresUntil = 0;
     // Pedestrians on screen this frame, kept to spare an allocation a frame.
     std::vector<Vector2> _pedestrians;
     // Static walls near the leader this frame, as ground boxes relative to it.
@@ -92,6 +105,8 @@ private:
     int _turnSide = 1;
     // The burning building it is heading for, relative to the leader.
     std::optional<Vector2> _goal;
+    // Whether that building's flames are on screen: water works only on those.
+    bool _goalInView = false;
     // Where the leader stood at the start: the middle of its wandering.
     std::optional<Vector2> _home;
 };

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
@@ -131,6 +134,32 @@ void AddMesh(const MeshRenderer& mesh, DrawList& out, const Sight* view) {
             std::fabs(size.z) * 0.58f, round ? 0.45f : 0.35f, round);
 }
 
+// What the collector draws a component as.
+enum class Drawn { Nothing, Mesh, Figure, Effect, Line, Label, Sprite };
+
+Drawn DrawnAs(const Component& c) {
+    if (dynamic_cast<const MeshRenderer*>(&c)) return Drawn::Mesh;
+    if (dynamic_cast<const CharacterFigure*>(&c)) return Drawn::Figure;
+    if (dynamic_cast<const ParticleSystem*>(&c)) return Drawn::Effect;
+    if (dynamic_cast<const LineRenderer*>(&c)) return Drawn::Line;
+    if (dynamic_cast<const TextMesh*>(&c)) return Drawn::Label;
+    if (dynamic_cast<const SpriteRenderer*>(&c)) return Drawn::Sprite;
+    return Drawn::Nothing;
+}
+
+// Thousands of components are looked at every frame, most of them drawn as
+// nothing, and each failed cast compares type names. A component's class
+// decides its answer, so it is worked out once per class and then found by
+// the address of the class's type_info among the few dozen classes seen.
+Drawn DrawnAsCached(const Component& c) {
+    static std::vector<std::pair<const std::type_info*, Drawn>> known;
+    const std::type_info* type = &typeid(c);
+    for (const auto& [seen, drawn] : known)
+        if (seen == type) return drawn;
+    known.emplace_back(type, DrawnAs(c));
+    return known.back().second;
+}
+
 void AddFigure(const CharacterFigure& figure, float time, DrawList& out, const Sight* view) {
     const Transform& t = figure.transform();
     const float k = figure.height / CharacterPose::STANDARD_HEIGHT;
@@ -174,18 +203,23 @@ void SceneCollector::Collect(const Scene& scene, float time, DrawList& out, cons
     const Sight* view = sight ? &*sight : nullptr;
     for (const Component* c : scene.components()) {
         if (!c->isActiveAndEnabled()) continue;
-        if (auto* mesh = dynamic_cast<const MeshRenderer*>(c))
-            AddMesh(*mesh, out, view);
-        else if (auto* figure = dynamic_cast<const CharacterFigure*>(c))
-            AddFigure(*figure, time, out, view);
-        else if (auto* effect = dynamic_cast<const ParticleSystem*>(c)) {
-            if (effect->particleCount() > 0) out.effects.push_back(effect);
-        } else if (auto* line = dynamic_cast<const LineRenderer*>(c))
-            out.lines.push_back(line);
-        else if (auto* label = dynamic_cast<const TextMesh*>(c))
-            out.labels.push_back(label);
-        else if (auto* sprite = dynamic_cast<const SpriteRenderer*>(c); sprite && sprite->sprite)
-            out.sprites.push_back(sprite);
+        switch (DrawnAsCached(*c)) {
+            case Drawn::Nothing: break;
+            case Drawn::Mesh: AddMesh(static_cast<const MeshRenderer&>(*c), out, view); break;
+            case Drawn::Figure: AddFigure(static_cast<const CharacterFigure&>(*c), time, out, view); break;
+            case Drawn::Effect: {
+                const auto* effect = static_cast<const ParticleSystem*>(c);
+                if (effect->particleCount() > 0) out.effects.push_back(effect);
+                break;
+            }
+            case Drawn::Line: out.lines.push_back(static_cast<const LineRenderer*>(c)); break;
+            case Drawn::Label: out.labels.push_back(static_cast<const TextMesh*>(c)); break;
+            case Drawn::Sprite: {
+                const auto* sprite = static_cast<const SpriteRenderer*>(c);
+                if (sprite->sprite) out.sprites.push_back(sprite);
+                break;
+            }
+        }
     }
     std::stable_sort(out.ground.begin(), out.ground.end(),
                      [](const GroundPiece& a, const GroundPiece& b) { return a.top < b.top; });

@@ -6,11 +6,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/navigation/NavMeshAgent.h"
-#include "platform/navigation/NavMeshBuilder.h"
 
 namespace brigade {
 
@@ -46,7 +47,7 @@ struct NavMesh::Detour {
 NavMesh::NavMesh() { _agents.reserve(512); }
 
 // The engine destroys its scene before its systems, so every agent has
-// unregistered by now.
+// unregistered by now; a worker still building is waited for by `_building`.
 NavMesh::~NavMesh() = default;
 
 NavMesh* NavMesh::Current() { return Engine::HasCurrent() ? Engine::Current().GetSystem<NavMesh>() : nullptr; }
@@ -64,6 +65,10 @@ bool NavMesh::Build(const NavMeshInput& input, std::string* error) {
     return ok;
 }
 
+void NavMesh::StartBuild(NavMeshInput input, std::string what) {
+    if (NavMesh* navMesh = Current()) navMesh->StartBuildMesh(std::move(input), std::move(what));
+}
+
 void NavMesh::Clear() {
     if (NavMesh* navMesh = Current()) navMesh->ClearMesh();
 }
@@ -79,12 +84,67 @@ bool NavMesh::SamplePosition(const Vector3& sourcePosition, NavMeshHit& hit, flo
     return navMesh && navMesh->Sample(sourcePosition, hit, maxDistance, areaMask);
 }
 
-bool NavMesh::built() const { return _detour != nullptr; }
+bool NavMesh::built() {
+    FinishBuild();
+    return _detour != nullptr;
+}
+
+NavMesh::Built NavMesh::BuildTile(NavMeshInput input) {
+    Built built{std::move(input), {}, {}};
+    NavMeshBuilder::Build(built.input, built.tile, built.error);
+    return built;
+}
 
 bool NavMesh::BuildMesh(const NavMeshInput& input, std::string& error) {
     ClearMesh();
-    NavMeshBuilder::TileData tile;
-    if (!NavMeshBuilder::Build(input, tile, error)) return false;
+    return Install(Kept(input) ? CopyKept() : BuildTile(input), error);
+}
+
+void NavMesh::StartBuildMesh(NavMeshInput input, std::string what) {
+    ClearMesh();
+    _buildingWhat = std::move(what);
+    if (Kept(input)) {
+        InstallOrLog(CopyKept());
+        return;
+    }
+    // The worker gets its own copy of the input: nothing it reads is shared.
+    _building = std::async(std::launch::async, &NavMesh::BuildTile, std::move(input));
+}
+
+void NavMesh::FinishBuild() {
+    if (_building.valid()) InstallOrLog(_building.get());
+}
+
+void NavMesh::InstallOrLog(Built built) {
+    std::string error;
+    if (!Install(std::move(built), error)) Log::Error("{}: navigation mesh not built: {}", _buildingWhat, error);
+}
+
+bool NavMesh::Kept(const NavMeshInput& input) const { return !_keptTile.empty() && input == _keptInput; }
+
+NavMesh::Built NavMesh::CopyKept() const {
+    Built built{_keptInput, {}, {}};
+    built.tile.bytes.reset(static_cast<unsigned char*>(dtAlloc(static_cast<int>(_keptTile.size()), DT_ALLOC_PERM)));
+    if (!built.tile.bytes) {
+        built.error = "out of memory for the navigation mesh";
+        return built;
+    }
+    std::memcpy(built.tile.bytes.get(), _keptTile.data(), _keptTile.size());
+    built.tile.size = static_cast<int>(_keptTile.size());
+    return built;
+}
+
+bool NavMesh::Install(Built built, std::string& error) {
+    if (!built.error.empty()) {
+        error = std::move(built.error);
+        return false;
+    }
+    // Detour writes its links into the tile data, so the copy kept for the
+    // next level is taken before the mesh takes the data over.
+    if (!Kept(built.input)) {
+        _keptTile.assign(built.tile.bytes.get(), built.tile.bytes.get() + built.tile.size);
+        _keptInput = std::move(built.input);
+    }
     auto detour = std::make_unique<Detour>();
     detour->mesh.reset(dtAllocNavMesh());
     detour->query.reset(dtAllocNavMeshQuery());
@@ -93,11 +153,11 @@ bool NavMesh::BuildMesh(const NavMeshInput& input, std::string& error) {
         return false;
     }
     // The mesh takes the tile data over and frees it with itself.
-    if (dtStatusFailed(detour->mesh->init(tile.bytes.get(), tile.size, DT_TILE_FREE_DATA))) {
+    if (dtStatusFailed(detour->mesh->init(built.tile.bytes.get(), built.tile.size, DT_TILE_FREE_DATA))) {
         error = "Detour refused the tile data";
         return false;
     }
-    tile.bytes.release();
+    built.tile.bytes.release();
     if (dtStatusFailed(detour->query->init(detour->mesh.get(), kSearchNodes))) {
         error = "out of memory for the path search";
         return false;
@@ -111,11 +171,14 @@ void NavMesh::ClearMesh() {
     // on the next mesh and forget paths planned on this one.
     for (NavMeshAgent* agent : _agents) agent->Unplace();
     _detour.reset();
+    // A mesh still being built is waited for and dropped.
+    _building = {};
 }
 
 void NavMesh::SceneUnloaded() { ClearMesh(); }
 
 void NavMesh::PhysicsStep(float fixedDeltaTime) {
+    FinishBuild();
     if (!_detour) return;
     for (NavMeshAgent* agent : _agents) agent->Step(*this, fixedDeltaTime);
 }
@@ -124,7 +187,8 @@ void NavMesh::Register(NavMeshAgent& agent) { _agents.push_back(&agent); }
 
 void NavMesh::Unregister(NavMeshAgent& agent) { std::erase(_agents, &agent); }
 
-bool NavMesh::Sample(const Vector3& sourcePosition, NavMeshHit& hit, float maxDistance, int areaMask) const {
+bool NavMesh::Sample(const Vector3& sourcePosition, NavMeshHit& hit, float maxDistance, int areaMask) {
+    FinishBuild();
     if (!_detour || !(maxDistance >= 0) || !std::isfinite(sourcePosition.x) || !std::isfinite(sourcePosition.y) ||
         !std::isfinite(sourcePosition.z))
         return false;

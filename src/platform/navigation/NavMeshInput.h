@@ -16,6 +16,7 @@ struct NavMeshInput {
         Vector3 center;
         Vector2 size;
         float yaw = 0;
+        bool operator==(const Footprint&) const = default;
     };
 
     Vector3 groundCenter;  // its y is the ground's height
@@ -30,6 +31,8 @@ struct NavMeshInput {
     float agentRadius = 0.5f;
     float agentHeight = 2.0f;
     float agentMaxClimb = 0.4f;
+
+    bool operator==(const NavMeshInput&) const = default;
 };
 
 }  // namespace brigade

@@ -31,6 +31,15 @@ public:
     // three share one parent.
     std::array<Transform*, 3> linePoints{};
 
+    // Room for a hose of this many points is kept from the start, so that a
+    // member's first hoses do not grow the line step after step.
+    static constexpr std::size_t kUsualHosePoints = 64;
+
+    FirehoseController() {
+        linePositions.reserve(linePoints.size());
+        _smoothed.reserve(kUsualHosePoints);
+    }
+
     // World positions of the markers, gathered every drawn step.
     std::vector<Vector3> linePositions;
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <type_traits>
 #include <vector>
 
@@ -11,8 +12,9 @@ namespace brigade {
 // Synchronous multicast event. A subscription is its target and member
 // function; unsubscribing removes the most recent matching one. A raise calls
 // the subscribers present when it began, in subscription order, skipping
-// targets that have been destroyed since. Raising reuses its buffers, so it
-// allocates nothing once they have grown.
+// targets that have been destroyed since. Raising reuses snapshot buffers
+// shared by every event of the same signature, so once they have grown it
+// allocates nothing, not even on the first raise of a new object's event.
 template <class... Args>
 class Event {
 public:
@@ -40,17 +42,18 @@ public:
 
     void Raise(Args... args) {
         if (_subs.empty()) return;
-        // One snapshot buffer per nesting depth: a subscriber may raise the
-        // same event again.
-        if (_depth == _snapshots.size()) _snapshots.emplace_back();
-        std::vector<Subscription>& snapshot = _snapshots[_depth];
+        // One snapshot buffer per nesting depth: a subscriber may raise this
+        // event or another of the same signature.
+        Snapshots& snapshots = SharedSnapshots();
+        if (snapshots.depth == snapshots.buffers.size()) snapshots.buffers.emplace_back();
+        std::vector<Subscription>& snapshot = snapshots.buffers[snapshots.depth];
         snapshot.assign(_subs.begin(), _subs.end());
-        ++_depth;
+        ++snapshots.depth;
         for (std::size_t i = 0; i < snapshot.size(); ++i) {
             const Subscription& s = snapshot[i];
             if (s.Alive()) s.thunk(s.target, s.method, args...);
         }
-        --_depth;
+        --snapshots.depth;
     }
 
     int Count() const { return static_cast<int>(_subs.size()); }
@@ -95,9 +98,20 @@ private:
         return s;
     }
 
+    struct Snapshots {
+        // A deque, so that a buffer added for a nested raise leaves the
+        // buffers of the raises it interrupts where they are.
+        std::deque<std::vector<Subscription>> buffers;
+        std::size_t depth = 0;
+    };
+    // Events are raised on the game's thread only; a worker thread of its
+    // own gets its own buffers all the same.
+    static Snapshots& SharedSnapshots() {
+        thread_local Snapshots snapshots;
+        return snapshots;
+    }
+
     std::vector<Subscription> _subs;
-    std::vector<std::vector<Subscription>> _snapshots;
-    std::size_t _depth = 0;
 };
 
 }  // namespace brigade

@@ -12,6 +12,11 @@ struct Listener : Component {
     Event<int>* event = nullptr;
     void Hear(int v) { out->push_back(id * 100 + v); }
     void Other(int v) { out->push_back(-(id * 100 + v)); }
+    Event<int>* relayTo = nullptr;
+    void Relay(int v) {
+        Hear(v);
+        if (v < 3) relayTo->Raise(v + 1);
+    }
     void HearAndLeave(int v) {
         Hear(v);
         event->Unsubscribe(this, &Listener::HearAndLeave);
@@ -93,6 +98,23 @@ TEST_F(EventTest, DestroyedSubscribersAreSkipped) {
     engine.Frame(0.0f);
     event.Raise(3);
     EXPECT_EQ(heard, (std::vector<int>{203}));
+}
+
+// Raises share their snapshot buffers among events of one signature: one
+// nested in a handler, of the same event or another, must leave the raise
+// it interrupts whole.
+TEST_F(EventTest, RaisesNestedInAHandlerEachReachAllTheirSubscribers) {
+    Event<int> other;
+    Listener& a = Make(1);
+    Listener& b = Make(2);
+    Listener& c = Make(3);
+    a.relayTo = &other;
+    c.relayTo = &event;
+    event.Subscribe(&a, &Listener::Relay);
+    event.Subscribe(&b, &Listener::Hear);
+    other.Subscribe(&c, &Listener::Relay);
+    event.Raise(1);
+    EXPECT_EQ(heard, (std::vector<int>{101, 302, 103, 203, 201}));
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ public:
     bool isActiveAndEnabled() const { return _live; }
     bool IsCreated() const { return _created; }
     bool IsStarted() const { return _started; }
+    // Whether OnTriggerStay was found to do nothing here.
+    bool LeavesTriggerStayEmpty() const { return (_emptyHooks & kTriggerStayHook) != 0; }
 
     template <class T>
     T* GetComponent() const;
@@ -46,7 +48,9 @@ public:
     virtual void OnFrame() { _emptyHooks |= kFrameHook; }
     virtual void OnLateFrame() { _emptyHooks |= kLateFrameHook; }
     virtual void OnTriggerEnter(Collider&) {}
-    virtual void OnTriggerStay(Collider&) {}
+    // Called for every trigger contact every step; marked like the per-step
+    // hooks, so that the physics leaves components without it out.
+    virtual void OnTriggerStay(Collider&) { _emptyHooks |= kTriggerStayHook; }
     virtual void OnTriggerExit(Collider&) {}
     virtual void OnTapped() {}
     virtual void OnDestroyed() {}
@@ -85,7 +89,7 @@ private:
         std::function<void()> call;
     };
 
-    enum : std::uint8_t { kPhysicsStepHook = 1, kFrameHook = 2, kLateFrameHook = 4 };
+    enum : std::uint8_t { kPhysicsStepHook = 1, kFrameHook = 2, kLateFrameHook = 4, kTriggerStayHook = 8 };
 
     GameObject* _gameObject = nullptr;
     std::vector<NamedCall> _calls;

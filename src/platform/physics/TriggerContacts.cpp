@@ -15,13 +15,16 @@ constexpr std::uint8_t kSideB = 2;
 
 using Hook = void (Component::*)(Collider&);
 
-// Every live component of `self`'s object hears about `other`. Index loop:
-// a handler may add components.
+// Every live component of `self`'s object hears about `other`, but those
+// whose OnTriggerStay was found empty hear no more stays. Index loop: a
+// handler may add components.
 void Call(Hook hook, const char* name, Collider& self, Collider& other) {
+    const bool stay = hook == &Component::OnTriggerStay;
     const auto& components = self.gameObject().components();
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component* c = components[i].get();
-        if (c->isActiveAndEnabled()) Scene::SafeCall(*c, name, [c, hook, &other] { (c->*hook)(other); });
+        if (!c->isActiveAndEnabled() || (stay && c->LeavesTriggerStayEmpty())) continue;
+        Scene::SafeCall(*c, name, [c, hook, &other] { (c->*hook)(other); });
     }
 }
 

@@ -53,6 +53,11 @@ void BuildingFireController::OnCreated() {
     // Known from the start: the director may light this building from
     // another candidate's first frame, before this one has had its own.
     _instanceId = gameObject().GetInstanceID();
+    // One jet per team may play on a building: the player's and each
+    // rival's. Room for that many from the start keeps the first jets on a
+    // building from growing its lists.
+    _waterColliders.Reserve(kJetsAtOnce);
+    _jets.reserve(kJetsAtOnce);
 }
 
 void BuildingFireController::OnEnabled() {

@@ -92,6 +92,7 @@ private:
     Ref<ParticleSystem> _smokeParticles;
     Ref<Camera> _mainCamera;
     int _instanceId = 0;
+    static constexpr std::size_t kJetsAtOnce = 16;
     SlotMap<Ref<WaterColliderController>> _waterColliders;
     std::vector<WaterColliderController*> _jets;
     static std::unique_ptr<HapticsController> _vibroController;

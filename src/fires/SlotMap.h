@@ -45,6 +45,11 @@ public:
     }
 
     int Count() const { return _count; }
+    // Room for `count` entries, so that adding up to that many allocates nothing.
+    void Reserve(std::size_t count) {
+        _slots.reserve(count);
+        _free.reserve(count);
+    }
 
     // f(key, value) for every entry in slot order. Copy the values out first
     // when f may change the map.

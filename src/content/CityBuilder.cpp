@@ -1,7 +1,6 @@
 #include "content/CityBuilder.h"
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "content/GroundRect.h"
@@ -210,9 +209,8 @@ void BuildPickups(const CityPlan& plan, Transform& level) {
     }
 }
 
-// Characters walk the ground around the buildings' footprints. The mesh is
-// built on a worker thread while the city's objects are made.
-void StartNavMesh(const CityPlan& plan, const GameObject& root) {
+// Characters walk the ground around the buildings' footprints.
+void BuildNavMesh(const CityPlan& plan, const GameObject& root) {
     // Tools and tests that run without navigation need no mesh.
     if (!NavMesh::Current()) return;
     // A level is placed where its root is, but never turned.
@@ -223,13 +221,13 @@ void StartNavMesh(const CityPlan& plan, const GameObject& root) {
     input.footprints.reserve(plan.buildings.size());
     for (const CityPlan::Building& b : plan.buildings)
         input.footprints.push_back({origin + b.position, b.footprint, b.rotation});
-    NavMesh::StartBuild(std::move(input), root.name());
+    std::string error;
+    if (!NavMesh::Build(input, &error)) Log::Error("{}: navigation mesh not built: {}", root.name(), error);
 }
 
 }  // namespace
 
 void CityBuilder::Build(const CityPlan& plan, GameObject& root) {
-    StartNavMesh(plan, root);
     Transform& level = root.transform();
     BuildGround(plan, level);
     Transform& props = Child("Props", level).transform();
@@ -246,6 +244,7 @@ void CityBuilder::Build(const CityPlan& plan, GameObject& root) {
     if (CityFirestController::instance) CityFirestController::instance->firesOnStartCount = plan.firesOnStartCount;
     city.enemiesCount = plan.enemiesCount;
     city.playerStart = &AddSpot("PlayerStart", level, level, plan.playerStart);
+    BuildNavMesh(plan, root);
 }
 
 }  // namespace brigade

@@ -7,7 +7,6 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <utility>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -47,7 +46,7 @@ struct NavMesh::Detour {
 NavMesh::NavMesh() { _agents.reserve(512); }
 
 // The engine destroys its scene before its systems, so every agent has
-// unregistered by now; a worker still building is waited for by `_building`.
+// unregistered by now.
 NavMesh::~NavMesh() = default;
 
 NavMesh* NavMesh::Current() { return Engine::HasCurrent() ? Engine::Current().GetSystem<NavMesh>() : nullptr; }
@@ -65,10 +64,6 @@ bool NavMesh::Build(const NavMeshInput& input, std::string* error) {
     return ok;
 }
 
-void NavMesh::StartBuild(NavMeshInput input, std::string what) {
-    if (NavMesh* navMesh = Current()) navMesh->StartBuildMesh(std::move(input), std::move(what));
-}
-
 void NavMesh::Clear() {
     if (NavMesh* navMesh = Current()) navMesh->ClearMesh();
 }
@@ -84,13 +79,10 @@ bool NavMesh::SamplePosition(const Vector3& sourcePosition, NavMeshHit& hit, flo
     return navMesh && navMesh->Sample(sourcePosition, hit, maxDistance, areaMask);
 }
 
-bool NavMesh::built() {
-    FinishBuild();
-    return _detour != nullptr;
-}
+bool NavMesh::built() const { return _detour != nullptr; }
 
-NavMesh::Built NavMesh::BuildTile(NavMeshInput input) {
-    Built built{std::move(input), {}, {}};
+NavMesh::Built NavMesh::BuildTile(const NavMeshInput& input) {
+    Built built{input, {}, {}};
     NavMeshBuilder::Build(built.input, built.tile, built.error);
     return built;
 }
@@ -98,26 +90,6 @@ NavMesh::Built NavMesh::BuildTile(NavMeshInput input) {
 bool NavMesh::BuildMesh(const NavMeshInput& input, std::string& error) {
     ClearMesh();
     return Install(Kept(input) ? CopyKept() : BuildTile(input), error);
-}
-
-void NavMesh::StartBuildMesh(NavMeshInput input, std::string what) {
-    ClearMesh();
-    _buildingWhat = std::move(what);
-    if (Kept(input)) {
-        InstallOrLog(CopyKept());
-        return;
-    }
-    // The worker gets its own copy of the input: nothing it reads is shared.
-    _building = std::async(std::launch::async, &NavMesh::BuildTile, std::move(input));
-}
-
-void NavMesh::FinishBuild() {
-    if (_building.valid()) InstallOrLog(_building.get());
-}
-
-void NavMesh::InstallOrLog(Built built) {
-    std::string error;
-    if (!Install(std::move(built), error)) Log::Error("{}: navigation mesh not built: {}", _buildingWhat, error);
 }
 
 bool NavMesh::Kept(const NavMeshInput& input) const { return !_keptTile.empty() && input == _keptInput; }
@@ -171,14 +143,11 @@ void NavMesh::ClearMesh() {
     // on the next mesh and forget paths planned on this one.
     for (NavMeshAgent* agent : _agents) agent->Unplace();
     _detour.reset();
-    // A mesh still being built is waited for and dropped.
-    _building = {};
 }
 
 void NavMesh::SceneUnloaded() { ClearMesh(); }
 
 void NavMesh::PhysicsStep(float fixedDeltaTime) {
-    FinishBuild();
     if (!_detour) return;
     for (NavMeshAgent* agent : _agents) agent->Step(*this, fixedDeltaTime);
 }
@@ -187,8 +156,7 @@ void NavMesh::Register(NavMeshAgent& agent) { _agents.push_back(&agent); }
 
 void NavMesh::Unregister(NavMeshAgent& agent) { std::erase(_agents, &agent); }
 
-bool NavMesh::Sample(const Vector3& sourcePosition, NavMeshHit& hit, float maxDistance, int areaMask) {
-    FinishBuild();
+bool NavMesh::Sample(const Vector3& sourcePosition, NavMeshHit& hit, float maxDistance, int areaMask) const {
     if (!_detour || !(maxDistance >= 0) || !std::isfinite(sourcePosition.x) || !std::isfinite(sourcePosition.y) ||
         !std::isfinite(sourcePosition.z))
         return false;

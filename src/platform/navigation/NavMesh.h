@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,8 +17,9 @@ class NavMeshAgent;
 
 // The navigation mesh of the running scene, as an engine system: add one
 // with engine.AddSystem(std::make_unique<NavMesh>()). The level loader
-// starts building the mesh when a level starts; unloading the scene clears
-// it. The last mesh built is kept, so a restart of the same level reuses it. Each
+// builds the mesh when a level starts; unloading the scene clears it. The
+// last mesh built is kept, so a restart of the same level copies it rather
+// than building it again (building is most of a level's start). Each
 // physics step, after every component's OnPhysicsStep, it plans the paths
 // asked for since the last step and moves every enabled agent along its
 // path, so a destination set in OnPhysicsStep is acted on in the same step.
@@ -37,12 +37,6 @@ public:
     // Replaces the current mesh. On failure the mesh is left empty and the
     // reason goes to `error`, or to the log when no `error` is given.
     static bool Build(const NavMeshInput& input, std::string* error = nullptr);
-    // Starts building the mesh on a worker thread and returns at once, so
-    // the level can make its other objects meanwhile. The mesh is put in
-    // place the first time anything needs it (a query, IsBuilt, an agent's
-    // step, the next Build or Clear, the scene's unloading); a failure is
-    // logged then, after `what`. Without a NavMesh system nothing happens.
-    static void StartBuild(NavMeshInput input, std::string what);
     static void Clear();
     static bool IsBuilt();
     // The nearest point of the mesh, restricted to the areas in `areaMask`,
@@ -60,29 +54,23 @@ private:
     static constexpr int kMaxPathPolys = 512;
     static constexpr int kMaxCorners = 128;
 
-    // What the worker thread hands back. The worker reads only its own copy
-    // of the input and writes only this, which nobody reads before the
-    // worker is done.
+    // Tile data and the input it was built from, or why it could not be.
     struct Built {
         NavMeshInput input;
         NavMeshBuilder::TileData tile;
         std::string error;
     };
-    static Built BuildTile(NavMeshInput input);
+    static Built BuildTile(const NavMeshInput& input);
 
     bool BuildMesh(const NavMeshInput& input, std::string& error);
-    void StartBuildMesh(NavMeshInput input, std::string what);
-    // Waits for the worker, if one is building, and puts its mesh in place.
-    void FinishBuild();
     // Whether `input` is the one the kept tile data was built from.
     bool Kept(const NavMeshInput& input) const;
     // The kept tile data again, for the same input.
     Built CopyKept() const;
     bool Install(Built built, std::string& error);
-    void InstallOrLog(Built built);
     void ClearMesh();
-    bool built();
-    bool Sample(const Vector3& sourcePosition, NavMeshHit& hit, float maxDistance, int areaMask);
+    bool built() const;
+    bool Sample(const Vector3& sourcePosition, NavMeshHit& hit, float maxDistance, int areaMask) const;
 
     // Services for agents. A polygon reference of 0 means "not on the mesh".
     void Register(NavMeshAgent& agent);
@@ -99,8 +87,6 @@ private:
     Vector3 MoveAlongSurface(std::uint32_t& ref, const Vector3& from, const Vector3& to);
 
     std::unique_ptr<Detour> _detour;
-    std::future<Built> _building;  // the worker's result; waited for on destruction too
-    std::string _buildingWhat;
     // The input and tile data of the last mesh built, for the next level
     // with the same input.
     NavMeshInput _keptInput;

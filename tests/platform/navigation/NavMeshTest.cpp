@@ -2,11 +2,9 @@
 
 #include <cmath>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "NavTestCity.h"
-#include "platform/core/Log.h"
 
 namespace brigade::test {
 namespace {
@@ -113,56 +111,26 @@ std::vector<Vector3> SampleGrid() {
     return found;
 }
 
-TEST_F(NavMeshTest, BackgroundAndKeptMeshesAreTheMeshBuildMakes) {
+// A restart of the same level copies the kept mesh: it must be the mesh a
+// fresh build makes, also after another level came in between.
+TEST_F(NavMeshTest, AKeptMeshIsTheMeshAFreshBuildMakes) {
     input.footprints = {{{-12, 0, 3}, {9, 5}, 30}, {{14, 0, -6}, {4.3f, 11.7f}, -71}};
     NavMeshInput other = input;
     other.footprints.pop_back();
 
-    NavMesh::StartBuild(input, "City");
-    ASSERT_TRUE(NavMesh::IsBuilt());
-    const std::vector<Vector3> background = SampleGrid();
+    BuildOrFail();
+    const std::vector<Vector3> built = SampleGrid();
+    BuildOrFail();
+    const std::vector<Vector3> kept = SampleGrid();
     std::string error;
     ASSERT_TRUE(NavMesh::Build(other, &error)) << error;
     const std::vector<Vector3> otherMesh = SampleGrid();
-    ASSERT_TRUE(NavMesh::Build(input, &error)) << error;
-    const std::vector<Vector3> built = SampleGrid();
-    ASSERT_TRUE(NavMesh::Build(input, &error)) << error;
-    const std::vector<Vector3> kept = SampleGrid();
-    NavMesh::StartBuild(input, "City");
-    const std::vector<Vector3> keptInBackground = SampleGrid();
+    BuildOrFail();
+    const std::vector<Vector3> builtAgain = SampleGrid();
 
-    EXPECT_NE(otherMesh, built);
-    EXPECT_EQ(background, built);
     EXPECT_EQ(kept, built);
-    EXPECT_EQ(keptInBackground, built);
-}
-
-TEST_F(NavMeshTest, BackgroundBuildIsWaitedForOnEveryWayOut) {
-    std::vector<std::string> logged;
-    Log::SetSink([&](LogLevel, std::string_view line) { logged.emplace_back(line); });
-
-    NavMesh::StartBuild(input, "City");
-    engine.SetSceneRecipe(0, [] {});
-    engine.LoadSceneNow(0);
-    EXPECT_FALSE(NavMesh::IsBuilt()) << "a mesh still building when its scene goes is dropped";
-
-    NavMesh::StartBuild(input, "City");
-    NavMesh::Clear();
-    EXPECT_FALSE(NavMesh::IsBuilt());
-
-    NavMeshInput bad = input;
-    bad.groundSize = {-5, 10};
-    NavMesh::StartBuild(bad, "Bad city");
-    EXPECT_FALSE(NavMesh::IsBuilt());
-    ASSERT_EQ(logged.size(), 1u);
-    EXPECT_NE(logged[0].find("Bad city: navigation mesh not built: the ground size"), std::string::npos) << logged[0];
-    Log::SetSink({});
-
-    {
-        Engine leaving;
-        leaving.AddSystem(std::make_unique<NavMesh>());
-        NavMesh::StartBuild(input, "City");
-    }
+    EXPECT_NE(otherMesh, built);
+    EXPECT_EQ(builtAgain, built);
 }
 
 TEST(NavMeshWithoutSystemTest, BuildSaysWhyAndQueriesFindNothing) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <typeinfo>
 
 #include "fires/BuildingFireController.h"
 #include "flow/GameController.h"
@@ -106,9 +107,12 @@ std::optional<Vector2> Autopilot::ChooseHeading(const PlayerController& player, 
     _walls.clear();
     _goal.reset();
     for (const Component* c : scene.components()) {
-        if (!Live(*c)) continue;
-        const Vector3 at = c->transform().position();
-        if (auto* rival = dynamic_cast<const EnemyController*>(c)) {
+        const Sight sight = SightOf(*c);
+        if (sight == Sight::Nothing || !Live(*c)) continue;
+        // Positions are read only for what it looks at: most components are neither.
+        if (sight == Sight::Rival) {
+            auto* rival = static_cast<const EnemyController*>(c);
+            const Vector3 at = c->transform().position();
             if (!OnScreen(camera, at)) continue;
             const float distance = Vector3::Distance(me, at);
             if (rival->Members() > members && distance < THREAT_RADIUS) {
@@ -119,9 +123,11 @@ std::optional<Vector2> Autopilot::ChooseHeading(const PlayerController& player, 
                 preyDistance = distance;
                 prey = Ground(at - me);
             }
-        } else if (auto* mob = dynamic_cast<const MobController*>(c)) {
+        } else if (sight == Sight::Character) {
+            auto* mob = static_cast<const MobController*>(c);
             const MobTypes type = mob->MobType();
             if (type != MobTypes::Pedepedestrian && type != MobTypes::Inactive) continue;
+            const Vector3 at = c->transform().position();
             if (!OnScreen(camera, at)) continue;
             const float distance = Vector3::Distance(me, at);
             _pedestrians.push_back(Ground(at - me));
@@ -129,7 +135,8 @@ std::optional<Vector2> Autopilot::ChooseHeading(const PlayerController& player, 
                 pedestrianDistance = distance;
                 pedestrian = Ground(at - me);
             }
-        } else if (auto* box = dynamic_cast<const BoxCollider*>(c)) {
+        } else if (sight == Sight::Box) {
+            auto* box = static_cast<const BoxCollider*>(c);
             if (box->isTrigger() || box->attachedRigidbody()) continue;
             const Bounds b = box->bounds();
             const Vector2 low = Ground(b.min() - me), high = Ground(b.max() - me);
@@ -139,8 +146,10 @@ std::optional<Vector2> Autopilot::ChooseHeading(const PlayerController& player, 
             if (dx * dx + dz * dz > WALL_LOOK * WALL_LOOK) continue;
             const Vector2 margin{WALL_MARGIN, WALL_MARGIN};
             _walls.push_back({low - margin, high + margin});
-        } else if (auto* building = dynamic_cast<const BuildingFireController*>(c)) {
+        } else {
+            auto* building = static_cast<const BuildingFireController*>(c);
             if (_frame < _ignoreFiresUntil) continue;
+            const Vector3 at = c->transform().position();
             const float distance = Vector2::Distance(Ground(at), Ground(me));
             if (building->FireEnable() && distance < fireDistance) {
                 fireDistance = distance;
@@ -187,6 +196,24 @@ bool Autopilot::KeepSpraying(const PlayerController& player) {
         return false;
     }
     return true;
+}
+
+Autopilot::Sight Autopilot::SightOf(const Component& c) {
+    // One lookup by class instead of four casts per component per look.
+    const std::type_info* type = &typeid(c);
+    const auto known = _sights.find(type);
+    if (known != _sights.end()) return known->second;
+    Sight sight = Sight::Nothing;
+    if (dynamic_cast<const EnemyController*>(&c))
+        sight = Sight::Rival;
+    else if (dynamic_cast<const MobController*>(&c))
+        sight = Sight::Character;
+    else if (dynamic_cast<const BoxCollider*>(&c))
+        sight = Sight::Box;
+    else if (dynamic_cast<const BuildingFireController*>(&c))
+        sight = Sight::Building;
+    _sights.emplace(type, sight);
+    return sight;
 }
 
 std::optional<Vector2> Autopilot::Crowd(const std::vector<Vector2>& pedestrians) {

@@ -1,5 +1,7 @@
 #pragma once
 #include <optional>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Vector2.h"
@@ -9,6 +11,7 @@
 namespace brigade {
 
 class Camera;
+class Component;
 class PlayerController;
 
 // Plays the player's side as a fair person would: it sees only what is on
@@ -78,6 +81,9 @@ private:
     // The way to the pedestrian with the most others around it, against the
     // walk there, among `pedestrians` (offsets from the leader on the ground).
     static std::optional<Vector2> Crowd(const std::vector<Vector2>& pedestrians);
+    // What a component shows on screen, by its class.
+    enum class Sight { Nothing, Rival, Character, Box, Building };
+    Sight SightOf(const Component& c);
 
     int _frame = 0;
     int _nextLook = 0;
@@ -109,6 +115,7 @@ private:
     bool _goalInView = false;
     // Where the leader stood at the start: the middle of its wandering.
     std::optional<Vector2> _home;
+    std::unordered_map<const std::type_info*, Sight> _sights;
 };
 
 }  // namespace brigade

@@ -30,7 +30,9 @@ TEST_F(Following, ClosesInOnAStandingLeaderThenBrakesToRest) {
     int steps = 0;
     while (Gap() > MobMove::STOP_DISTANCE && steps++ < 200) {
         StepWithLeaderAt({});
-        if (Gap() > MobMove::STOP_DISTANCE) EXPECT_EQ(follower->MobState(), MobStatesType::Run);
+        if (Gap() > MobMove::STOP_DISTANCE) {
+            EXPECT_EQ(follower->MobState(), MobStatesType::Run);
+        }
     }
     ASSERT_LE(Gap(), MobMove::STOP_DISTANCE);
     StepWithLeaderAt({});
@@ -53,7 +55,9 @@ TEST_F(Following, NeverOvertakesALeaderOnTheMoveEvenWhenFaster) {
         StepWithLeaderAt({4, 0, 0});
         const float behind = leader.object->transform().position().x - follower->transform().position().x;
         if (behind > 0) passedBehind = true;
-        if (passedBehind) EXPECT_GT(behind, 0) << "step " << i;
+        if (passedBehind) {
+            EXPECT_GT(behind, 0) << "step " << i;
+        }
     }
     EXPECT_TRUE(passedBehind);
     EXPECT_LT(Gap(), 2.5f);

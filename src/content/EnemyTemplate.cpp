@@ -39,12 +39,11 @@ namespace brigade {
 
 namespace {
 
-// Heights on the captain before its figure's scale: the chest, where the jet
-// leaves and the hose attaches, and the top of the head.
-constexpr float CHEST_Y = 1.0f;
-constexpr float HEAD_Y = 1.8f;
-constexpr float JET_FORWARD = 0.45f;
-constexpr float BODY_RADIUS = 0.4f;
+using LeaderParts::BODY_RADIUS;
+using LeaderParts::CHEST_Y;
+using LeaderParts::HEAD_Y;
+using LeaderParts::JET_FORWARD;
+
 // The warning sign sits above the flag, clear of the name and counter.
 constexpr float DANGER_Y = 2.8f;
 constexpr float DANGER_LINE = 0.9f;
@@ -84,18 +83,9 @@ void BuildCaptain(GameObject& root) {
     const float scale = tuning.scale;
     root.SetLayer(PhysicsLayers::RIVAL_LEADER);
 
-    Rigidbody& body = root.AddComponent<Rigidbody>();
-    body.SetMass(tuning.mass);
-    body.SetDrag(tuning.drag);
+    Rigidbody& body = LeaderParts::Body(root, tuning.mass, tuning.drag, scale);
     // The agent carries the body until a hit hands it to physics.
     body.SetIsKinematic(true);
-    body.SetUseGravity(false);
-    body.SetConstraints(RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotationX |
-                        RigidbodyConstraints::FreezeRotationZ);
-    CapsuleCollider& capsule = root.AddComponent<CapsuleCollider>();
-    capsule.SetRadius(BODY_RADIUS * scale);
-    capsule.SetHeight(HEAD_Y * scale);
-    capsule.SetCenter({0, HEAD_Y * scale / 2, 0});
 
     Animator& animator = root.AddComponent<Animator>();
     animator.SetController(LeaderParts::Animations());
@@ -160,7 +150,7 @@ void BuildCaptain(GameObject& root) {
     captain.mobAnimations = &animations;
     captain.enemyMove = &move;
     captain.actorDataForChainConnect = &chainData;
-    captain.mainCollider = &capsule;
+    captain.mainCollider = root.GetComponent<CapsuleCollider>();
     captain.leaderController = &team;
     captain.waterpressureDetector = &detector;
     captain.waterPressureCollider = &water;

@@ -3,8 +3,24 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/GameObject.h"
 #include "platform/effects/ParticleSystem.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace brigade::LeaderParts {
+
+Rigidbody& Body(GameObject& root, float mass, float drag, float scale) {
+    Rigidbody& body = root.AddComponent<Rigidbody>();
+    body.SetMass(mass);
+    body.SetDrag(drag);
+    body.SetUseGravity(false);
+    body.SetConstraints(RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotationX |
+                        RigidbodyConstraints::FreezeRotationZ);
+    CapsuleCollider& capsule = root.AddComponent<CapsuleCollider>();
+    capsule.SetRadius(BODY_RADIUS * scale);
+    capsule.SetHeight(HEAD_Y * scale);
+    capsule.SetCenter({0, HEAD_Y * scale / 2, 0});
+    return body;
+}
 
 std::shared_ptr<const AnimatorController> Animations() {
     static const auto controller = [] {

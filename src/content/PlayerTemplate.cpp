@@ -36,13 +36,10 @@ namespace brigade {
 
 namespace {
 
-// Heights on the leader before its figure's scale: the chest, where the jet
-// leaves and the hose attaches, and the top of the head.
-constexpr float CHEST_Y = 1.0f;
-constexpr float HEAD_Y = 1.8f;
-// The jet starts just in front of the chest.
-constexpr float JET_FORWARD = 0.45f;
-constexpr float BODY_RADIUS = 0.4f;
+using LeaderParts::BODY_RADIUS;
+using LeaderParts::CHEST_Y;
+using LeaderParts::HEAD_Y;
+using LeaderParts::JET_FORWARD;
 constexpr float BLINK_LENGTH = 0.4f;
 constexpr float PLAYER_SPRAY_RATE = 60;
 
@@ -88,17 +85,7 @@ void BuildLeader(GameObject& root) {
     const float scale = tuning.scale;
     root.SetLayer(PhysicsLayers::PLAYER_LEADER);
 
-    Rigidbody& body = root.AddComponent<Rigidbody>();
-    body.SetMass(tuning.mass);
-    body.SetDrag(tuning.drag);
-    // Runs on the ground and never tips over until a hit frees it.
-    body.SetUseGravity(false);
-    body.SetConstraints(RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotationX |
-                        RigidbodyConstraints::FreezeRotationZ);
-    CapsuleCollider& capsule = root.AddComponent<CapsuleCollider>();
-    capsule.SetRadius(BODY_RADIUS * scale);
-    capsule.SetHeight(HEAD_Y * scale);
-    capsule.SetCenter({0, HEAD_Y * scale / 2, 0});
+    Rigidbody& body = LeaderParts::Body(root, tuning.mass, tuning.drag, scale);
 
     Animator& animator = root.AddComponent<Animator>();
     animator.SetController(LeaderParts::Animations());

@@ -2,10 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <string_view>
+
+#include "platform/input/InputEventText.h"
 
 namespace brigade {
 
@@ -15,40 +16,10 @@ namespace {
 // reserve gigabytes.
 constexpr std::size_t MAX_FRAMES = 10'000'000;
 
-constexpr std::string_view KIND_NAMES[] = {"down", "move", "up", "cancel"};
-
-std::vector<std::string_view> Fields(std::string_view line) {
-    std::vector<std::string_view> out;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && line[i] == ' ') ++i;
-        std::size_t j = i;
-        while (j < line.size() && line[j] != ' ') ++j;
-        if (j > i) out.push_back(line.substr(i, j - i));
-        i = j;
-    }
-    return out;
-}
-
-template <class T>
-std::optional<T> Number(std::string_view text) {
-    T value{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-std::optional<InputEvent::Kind> KindFrom(std::string_view text) {
-    for (std::size_t i = 0; i < std::size(KIND_NAMES); ++i)
-        if (text == KIND_NAMES[i]) return static_cast<InputEvent::Kind>(i);
-    return std::nullopt;
-}
-
-std::optional<InputEvent::Source> SourceFrom(std::string_view text) {
-    if (text == "mouse") return InputEvent::Source::Mouse;
-    if (text == "finger") return InputEvent::Source::Finger;
-    return std::nullopt;
-}
+using InputEventText::Fields;
+using InputEventText::KindFrom;
+using InputEventText::Number;
+using InputEventText::SourceFrom;
 
 // The header lines, in order: a key and that many numbers after it.
 bool ReadHeaderLine(std::size_t index, const std::vector<std::string_view>& f, ReplayHeader& h, std::string& fault) {
@@ -161,8 +132,8 @@ std::string ReplayFile::FrameText(const ReplayFrame& frame) {
     // "{}" writes the shortest text that reads back as the same float.
     std::string text = fmt::format("f {}\n", frame.deltaTime);
     for (const InputEvent& e : frame.events)
-        text += fmt::format("{} {} {} {} {}\n", KIND_NAMES[static_cast<int>(e.kind)],
-                            e.source == InputEvent::Source::Mouse ? "mouse" : "finger", e.id, e.position.x,
+        text += fmt::format("{} {} {} {} {}\n", InputEventText::KindName(e.kind),
+                            InputEventText::SourceName(e.source), e.id, e.position.x,
                             e.position.y);
     return text;
 }

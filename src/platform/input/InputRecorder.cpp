@@ -6,20 +6,9 @@
 #include <cstring>
 
 #include "platform/core/Log.h"
+#include "platform/input/InputEventText.h"
 
 namespace brigade {
-
-namespace {
-const char* KindName(InputEvent::Kind kind) {
-    switch (kind) {
-        case InputEvent::Kind::Down: return "down";
-        case InputEvent::Kind::Move: return "move";
-        case InputEvent::Kind::Up: return "up";
-        case InputEvent::Kind::Cancel: return "cancel";
-    }
-    return "move";
-}
-}  // namespace
 
 std::unique_ptr<InputRecorder> InputRecorder::Create(const std::filesystem::path& file, int screenWidth,
                                                      int screenHeight, std::string& error) {
@@ -39,8 +28,8 @@ void InputRecorder::RecordFrame(const std::vector<InputEvent>& events) {
     // "{}" writes the shortest text that reads back as the same float, so a
     // replay lands on exactly the recorded pixels.
     for (const InputEvent& e : events)
-        fmt::print(_file, "{} {} {} {} {} {}\n", _frames, KindName(e.kind),
-                   e.source == InputEvent::Source::Mouse ? "mouse" : "finger", e.id, e.position.x, e.position.y);
+        fmt::print(_file, "{} {} {} {} {} {}\n", _frames, InputEventText::KindName(e.kind),
+                   InputEventText::SourceName(e.source), e.id, e.position.x, e.position.y);
     ++_frames;
 }
 

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <fstream>
 #include <optional>
 #include <string_view>
 
+#include "platform/input/InputEventText.h"
 #include "platform/input/InputRecorder.h"
 
 namespace brigade {
@@ -17,40 +17,10 @@ namespace {
 // damaged frame number cannot make us reserve gigabytes.
 constexpr int MAX_FRAMES = 10'000'000;
 
-std::vector<std::string_view> Fields(std::string_view line) {
-    std::vector<std::string_view> out;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && line[i] == ' ') ++i;
-        std::size_t j = i;
-        while (j < line.size() && line[j] != ' ') ++j;
-        if (j > i) out.push_back(line.substr(i, j - i));
-        i = j;
-    }
-    return out;
-}
-
-template <class T>
-std::optional<T> Number(std::string_view text) {
-    T value{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-std::optional<InputEvent::Kind> KindFrom(std::string_view text) {
-    if (text == "down") return InputEvent::Kind::Down;
-    if (text == "move") return InputEvent::Kind::Move;
-    if (text == "up") return InputEvent::Kind::Up;
-    if (text == "cancel") return InputEvent::Kind::Cancel;
-    return std::nullopt;
-}
-
-std::optional<InputEvent::Source> SourceFrom(std::string_view text) {
-    if (text == "mouse") return InputEvent::Source::Mouse;
-    if (text == "finger") return InputEvent::Source::Finger;
-    return std::nullopt;
-}
+using InputEventText::Fields;
+using InputEventText::KindFrom;
+using InputEventText::Number;
+using InputEventText::SourceFrom;
 
 }  // namespace
 

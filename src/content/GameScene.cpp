@@ -1,6 +1,7 @@
 #include "content/GameScene.h"
 
 #include "chests/ChestsController.h"
+#include "chests/Wallet.h"
 #include "content/ChestTemplates.h"
 #include "content/EnemySpawnerPlacement.h"
 #include "content/EnemyTemplate.h"
@@ -30,6 +31,7 @@
 #include "teams/CharactersGameDataPool.h"
 #include "ui/EffectsController.h"
 #include "ui/EffectsPool.h"
+#include "ui/OpenChestsButton.h"
 #include "ui/UIController.h"
 #include "world/MobSpawner.h"
 #include "world/NamesAndCountry.h"
@@ -105,6 +107,9 @@ void GameScene::Build() {
     // The chest panel goes over the level-end menu, whose button opens it.
     ChestsController& chests = ChestTemplates::Controller(screens.canvas->transform());
     screens.openChestsButton->onClick.AddListener(&chests, &ChestsController::ShowChests);
+    chests.ChestCountChangeEvent.Subscribe(screens.openChests, &OpenChestsButton::ShowKeyCount);
+    chests.AddScoreEvent.Subscribe(screens.wallet, &Wallet::AddCoins);
+    chests.AddStarEvent.Subscribe(screens.wallet, &Wallet::AddStars);
     scene.CreateGameObject("EffectsController").AddComponent<EffectsController>();
     scene.CreateGameObject("EffectsPool").AddComponent<EffectsPool>();
     // Takes the main camera when created and fills the level's spawn points before the first frame.

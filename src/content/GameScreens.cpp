@@ -9,16 +9,22 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EmptyGraphic.h"
 #include "platform/ui/FloatingJoystick.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "chests/Wallet.h"
 #include "ui/ButtonMulticlickLocker.h"
+#include "ui/HudFader.h"
 #include "ui/LeaderboardController.h"
 #include "ui/LeaderboardLayout.h"
+#include "ui/LevelNumberLabel.h"
+#include "ui/LevelResults.h"
 #include "ui/Menu.h"
 #include "ui/MenuController.h"
+#include "ui/OpenChestsButton.h"
 #include "ui/UIController.h"
 
 namespace brigade {
@@ -42,6 +48,10 @@ const Color RESCUE_ORANGE = Color::FromBytes(230, 159, 0);
 const Color NEXT_GREEN = Color::FromBytes(0, 158, 115);
 const Color RETRY_ORANGE = Color::FromBytes(230, 120, 0);
 const Color CHEST_GOLD = Color::FromBytes(214, 168, 30);
+const Color CAPTION_GREY = Color::FromBytes(200, 206, 222);
+// The wallet's coin and star, as the chest panel draws its prizes.
+const Color COIN_GOLD = Color::FromBytes(255, 200, 40);
+const Color STAR_VIOLET = Color::FromBytes(120, 70, 200);
 
 Animator& Animated(GameObject& go, std::shared_ptr<const AnimatorController> controller) {
     Animator& animator = go.AddComponent<Animator>();
@@ -68,6 +78,13 @@ void BuildClock(UIController& hud) {
     Text& five = Label("FiveSecondsLeft", root, {TOP_CENTRE, {0, -1130}, {600, 190}}, "Hurry!", 160, WARNING_RED);
     hud.fiveSecondsLeftAnimController = &Animated(five.gameObject(), ScreenAnimations::BeatingWarning());
     hud.fiveSecondsLeftText = &five;
+
+    // In the gap between the live board and the counters, so it hides
+    // neither while it shows.
+    Image& pill = Picture("LevelNumber", root, {TOP_CENTRE, {110, -184}, {260, 76}}, "Pill", SHADE);
+    LevelNumberLabel& level = pill.gameObject().AddComponent<LevelNumberLabel>();
+    level.group = &pill.gameObject().AddComponent<CanvasGroup>();
+    level.text = &Label("LevelNumberText", pill.transform(), {CENTRE, {0, 0}, {260, 76}}, "", 48, WHITE);
 }
 
 void BuildCounters(UIController& hud) {
@@ -144,21 +161,52 @@ struct MenuShell {
     Menu* menu;
     Transform* panel;
     Transform* boardArea;
+    Text* title;
 };
 
 // A dimmed screen under a card with the title and the finish board's area.
 // The dim is far larger than any screen, so it covers the view while the
 // menu pops in and keeps touches from reaching the stick.
-MenuShell BuildMenuShell(const char* name, MenuTypes type, Transform& menus, const char* title, const Color& titleColor) {
+MenuShell BuildMenuShell(const char* name, MenuTypes type, Transform& menus, const char* title, const Color& titleColor,
+                         float boardTop) {
     GameObject& root = Fill(name, menus);
     Animated(root, ScreenAnimations::Menu());
     Menu& menu = root.AddComponent<Menu>();
     menu.menuType = type;
     Picture("Dim", root.transform(), {CENTRE, {0, 0}, {4000, 4000}}, "", Color::FromBytes(0, 0, 0, 150));
     Image& panel = Picture("Panel", root.transform(), {CENTRE, {0, 40}, {920, 1300}}, "Panel", PANEL);
-    Label("Title", panel.transform(), {TOP_CENTRE, {0, -50}, {860, 130}}, title, 92, titleColor);
-    GameObject& area = Area("FinishBoardArea", panel.transform(), {TOP_CENTRE, {0, -200}, {860, 720}});
-    return {&menu, &panel.transform(), &area.transform()};
+    Text& heading = Label("Title", panel.transform(), {TOP_CENTRE, {0, -40}, {860, 120}}, title, 92, titleColor);
+    GameObject& area = Area("FinishBoardArea", panel.transform(), {TOP_CENTRE, {0, boardTop}, {860, 600}});
+    return {&menu, &panel.transform(), &area.transform(), &heading};
+}
+
+// A line of the results under a menu's title.
+Text& ResultLine(const char* name, Transform& panel, float top, int fontSize, const Color& color) {
+    return Label(name, panel, {TOP_CENTRE, {0, top}, {860, static_cast<float>(fontSize) + 16}}, "", fontSize, color);
+}
+
+// "Level 3" and "Best: 412" side by side.
+LevelResults::MenuLines LevelAndBest(Transform& panel, float top, Text* score) {
+    LevelResults::MenuLines lines;
+    lines.score = score;
+    lines.level = &Label("LevelCaption", panel, {TOP_CENTRE, {-215, top}, {420, 60}}, "", 44, CAPTION_GREY);
+    lines.best = &Label("BestCaption", panel, {TOP_CENTRE, {215, top}, {420, 60}}, "", 44, CAPTION_GREY);
+    return lines;
+}
+
+// Coins and stars in a pill at the top of the screen, clear of the panel
+// so the chest panel opened over the menu leaves it in view while it pays.
+Wallet& BuildWallet(Transform& menu) {
+    Image& back = Picture("Wallet", menu, {TOP_CENTRE, {0, -60}, {600, 120}}, "Pill", SHADE);
+    Wallet& wallet = back.gameObject().AddComponent<Wallet>();
+    Transform& pill = back.transform();
+    Picture("CoinIcon", pill, {LEFT_MIDDLE, {24, 0}, {84, 84}}, "Knob", COIN_GOLD);
+    wallet.coinsText = &Label("Coins", pill, {LEFT_MIDDLE, {116, 0}, {190, 100}}, "0", 64, WHITE);
+    wallet.coinsText->alignment = TextAlignment::MiddleLeft;
+    Picture("StarIcon", pill, {LEFT_MIDDLE, {316, 0}, {84, 84}}, "Pill", STAR_VIOLET);
+    wallet.starsText = &Label("Stars", pill, {LEFT_MIDDLE, {408, 0}, {170, 100}}, "0", 64, WHITE);
+    wallet.starsText->alignment = TextAlignment::MiddleLeft;
+    return wallet;
 }
 
 }  // namespace
@@ -172,20 +220,35 @@ GameScreens GameScreens::Build(LevelsController& levels) {
 
     screens.hud = &BuildHud(canvas);
     // The live board takes the top-left corner under the clock's band.
-    LeaderboardLayout::BuildLive(canvas).GetComponent<RectTransform>()->anchoredPosition = {24, -190};
+    LeaderboardController& liveBoard = LeaderboardLayout::BuildLive(canvas);
+    liveBoard.GetComponent<RectTransform>()->anchoredPosition = {24, -190};
+    HudFader& fader = screens.hud->gameObject().AddComponent<HudFader>();
+    fader.groups = {&screens.hud->gameObject().AddComponent<CanvasGroup>(),
+                    &liveBoard.gameObject().AddComponent<CanvasGroup>()};
     BuildJoystick(canvas);
 
     GameObject& menusObject = Fill("Menus", canvas);
+    // Level end, from the top: the title by place, the score, the level and
+    // the best, the board, the chests and Next; the wallet over the panel.
     MenuShell levelEnd = BuildMenuShell("LevelEnd", MenuTypes::LevelEnd, menusObject.transform(), "Level complete!",
-                                        TITLE_GOLD);
+                                        TITLE_GOLD, -310);
     Button& next = MenuButton("NextButton", *levelEnd.panel, {BOTTOM_CENTRE, {0, 60}, {600, 150}}, "Next", NEXT_GREEN);
     next.onClick.AddListener(&levels, &LevelsController::LoadNextLevel);
     // One press only: a second one in the same frame would skip a level.
     next.gameObject().AddComponent<ButtonMulticlickLocker>();
     screens.openChestsButton =
-        &MenuButton("OpenChestsButton", *levelEnd.panel, {BOTTOM_CENTRE, {0, 232}, {520, 130}}, "Open chests", CHEST_GOLD);
+        &MenuButton("OpenChestsButton", *levelEnd.panel, {BOTTOM_CENTRE, {0, 232}, {560, 130}}, "Open chests", CHEST_GOLD);
+    OpenChestsButton& chestsButton = screens.openChestsButton->gameObject().AddComponent<OpenChestsButton>();
+    chestsButton.label = chestsButton.gameObject().GetComponentInChildren<Text>();
+    // Shown once the level's keys are known to be at least one.
+    chestsButton.gameObject().SetActive(false);
+    screens.openChests = &chestsButton;
+    screens.wallet = &BuildWallet(levelEnd.menu->transform());
 
-    MenuShell gameOver = BuildMenuShell("GameOver", MenuTypes::GameOver, menusObject.transform(), "Game over", TITLE_RED);
+    // Game over, from the top: the title, who knocked the leader out, the
+    // score, kills and fires, the level and the best, the board and Retry.
+    MenuShell gameOver =
+        BuildMenuShell("GameOver", MenuTypes::GameOver, menusObject.transform(), "Game over", TITLE_RED, -420);
     Button& retry = MenuButton("RetryButton", *gameOver.panel, {BOTTOM_CENTRE, {0, 60}, {600, 150}}, "Retry", RETRY_ORANGE);
     retry.onClick.AddListener(&levels, &LevelsController::RestartLevel);
     retry.gameObject().AddComponent<ButtonMulticlickLocker>();
@@ -193,7 +256,27 @@ GameScreens GameScreens::Build(LevelsController& levels) {
     // One table for the level: the board of the menu most often reached.
     // Its controller sits on the menus' root, active from the level's start,
     // to collect the teams' results while the menus are hidden.
-    LeaderboardLayout::BuildFinish(menusObject, *levelEnd.boardArea);
+    // The board's rows hang from one rect that moves to the game-over
+    // menu's area when that menu is the one shown.
+    GameObject& board = Fill("FinishBoard", *levelEnd.boardArea);
+    LeaderboardLayout::BuildFinish(menusObject, board.transform());
+    // After the board: on the level's end the table is filled first.
+    LevelResults& results = menusObject.AddComponent<LevelResults>();
+    results.placeTitle = levelEnd.title;
+    results.winColor = TITLE_GOLD;
+    results.placeColor = WHITE;
+    results.bestColor = CAPTION_GREY;
+    results.newBestColor = TITLE_GOLD;
+    results.levelEnd = LevelAndBest(*levelEnd.panel, -236,
+                                    &ResultLine("Score", *levelEnd.panel, -160, 56, WHITE));
+    results.knockedOutBy = &ResultLine("KnockedOutBy", *gameOver.panel, -160, 52, WHITE);
+    Text& goScore = ResultLine("Score", *gameOver.panel, -232, 52, WHITE);
+    results.kills = &Label("Kills", *gameOver.panel, {TOP_CENTRE, {-215, -298}, {420, 60}}, "", 44, WHITE);
+    results.fires = &Label("Fires", *gameOver.panel, {TOP_CENTRE, {215, -298}, {420, 60}}, "", 44, WHITE);
+    results.gameOver = LevelAndBest(*gameOver.panel, -356, &goScore);
+    results.finishBoard = &board.transform();
+    results.levelEndBoardArea = levelEnd.boardArea;
+    results.gameOverBoardArea = gameOver.boardArea;
 
     // Created after its menus, as the controller registers them when it is created.
     screens.menus = &menusObject.AddComponent<MenuController>();

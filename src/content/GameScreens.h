@@ -6,8 +6,10 @@ class Button;
 class Canvas;
 class LevelsController;
 class MenuController;
+class OpenChestsButton;
 class Transform;
 class UIController;
+class Wallet;
 
 // The screens of the game scene on one overlay canvas laid out at the
 // 1080 x 1920 reference, drawn in this order: the HUD with the live board,
@@ -24,6 +26,10 @@ struct GameScreens {
     Transform* gameOverBoardArea = nullptr;
     // In the LevelEnd menu, "OpenChestsButton": opens the chest panel.
     Button* openChestsButton = nullptr;
+    // On that button: its key count and whether it shows.
+    OpenChestsButton* openChests = nullptr;
+    // Over the LevelEnd menu's panel: the coins and stars the chests paid.
+    Wallet* wallet = nullptr;
 
     // "Next" advances through `levels`, "Retry" restarts the level.
     static GameScreens Build(LevelsController& levels);

@@ -14,6 +14,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "player/PlayerMove.h"
+#include "rivals/EnemyController.h"
 #include "teams/ActorDataForChainConnect.h"
 #include "teams/CharactersGameDataPool.h"
 #include "teams/CollisionController.h"
@@ -170,6 +171,7 @@ bool PlayerController::CheckEnemyDangerous(int colliderId) const {
 void PlayerController::OnWaterPressureTriggerEnter(Collider& other) {
     if (_waterIsTriggered || !CheckEnemyDangerous(other.GetInstanceID())) return;
     _waterIsTriggered = true;
+    RememberKnocker(other.GetInstanceID());
     leaderController->SetEnableb(false);
     if (EffectsController* effects = EffectsController::instance.get()) effects->ShowDrops(transform().position());
     // The jet's position moved back along the world z axis by its full depth.
@@ -181,6 +183,15 @@ void PlayerController::OnWaterPressureTriggerEnter(Collider& other) {
     leaderController->DestroyTeam();
     if (FinishLeaderBoardController* board = FinishLeaderBoardController::instance.get()) board->EnemyDead(_objectId);
     Invoke("DestroyCharacter", DESTROY_CHARACTER_DELAY);
+}
+
+void PlayerController::RememberKnocker(int colliderId) {
+    CharactersGameDataPool* pool = CharactersGameDataPool::instance.get();
+    const CommandLeader* team = pool ? pool->GetLeaderController(colliderId) : nullptr;
+    if (const EnemyController* rival = team ? team->GetComponent<EnemyController>() : nullptr) {
+        _knockedOutByName = rival->Name();
+        _knockedOutByColor = rival->MainColor().color();
+    }
 }
 
 void PlayerController::PushInDirection(Vector3 waterPressurePosition) {

@@ -1,7 +1,9 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <string>
 
+#include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"
@@ -88,6 +90,11 @@ public:
     void PushInDirection(Vector3 waterPressurePosition);
     void PreparePush();
     void DestroyCharacter();
+    // The rival team whose water knocked the leader out, kept from the hit
+    // on, since the rival itself is gone by the time the game-over menu
+    // opens. Empty name: not knocked out, or by a team that is no rival.
+    const std::string& KnockedOutByName() const { return _knockedOutByName; }
+    const Color& KnockedOutByColor() const { return _knockedOutByColor; }
 
     // The sum of the jet growth over the first `membersCount` followers.
     static float WaterGrowth(int membersCount);
@@ -100,6 +107,7 @@ public:
 
 private:
     void Unsubscribe();
+    void RememberKnocker(int colliderId);
 
     static std::unique_ptr<HapticsController> _vibroController;
 
@@ -108,6 +116,8 @@ private:
     int _firesComplete = 0;
     int _objectId = 0;
     int _waterId = 0;
+    std::string _knockedOutByName;
+    Color _knockedOutByColor = Color::white();
     bool _waterIsTriggered = false;
     Material _mainColor;
     Vector3 _cameraShiftBase;

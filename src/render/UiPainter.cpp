@@ -31,23 +31,24 @@ void UiPainter::PaintGlyphs(const Fonts::Face& face, const Color& color, const P
 
 void UiPainter::PaintCanvas(const Canvas& canvas) {
     _graphics.clear();
-    canvas.CollectGraphics(_graphics);
-    for (const Graphic* g : _graphics) PaintGraphic(*g, canvas);
+    _groupAlphas.clear();
+    canvas.CollectGraphics(_graphics, &_groupAlphas);
+    for (std::size_t i = 0; i < _graphics.size(); ++i) PaintGraphic(*_graphics[i], canvas, _groupAlphas[i]);
 }
 
-void UiPainter::PaintGraphic(const Graphic& graphic, const Canvas& canvas) {
+void UiPainter::PaintGraphic(const Graphic& graphic, const Canvas& canvas, float groupAlpha) {
     if (!graphic.drawsGeometry()) return;
     const RectTransform* rect = graphic.rectTransform();
     if (!rect) return;
     const Rect local = rect->localRect();
     const Affine2D toCanvas = rect->localToCanvas();
     auto place = [&](Vector2 p) { return OnCanvas(canvas, toCanvas.Apply(p)); };
+    const Color color = graphic.color().WithAlpha(graphic.color().a * groupAlpha);
 
     if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
         ImageFill::Polygon(image->fillMethod, image->fillOrigin, image->fillClockwise, image->fillAmount(), _polygon);
         if (_polygon.size() < 3) return;
         const GLuint texture = _sprites.Get(image->sprite);
-        const Color color = graphic.color();
         // Pictures are stored top row first.
         auto vertex = [&](Vector2 unit) {
             const Vector2 p{local.x + unit.x * local.width, local.y + unit.y * local.height};
@@ -61,7 +62,7 @@ void UiPainter::PaintGraphic(const Graphic& graphic, const Canvas& canvas) {
         _glyphs.clear();
         const float lineHeight = static_cast<float>(text->fontSize);
         TextLayout::Layout(face.atlas, text->text(), lineHeight, text->alignment, local, _glyphs);
-        PaintGlyphs(face, graphic.color(), place);
+        PaintGlyphs(face, color, place);
     }
 }
 

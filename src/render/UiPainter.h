@@ -34,7 +34,7 @@ public:
     static bool NeedsOutline(const Color& color);
 
 private:
-    void PaintGraphic(const Graphic& graphic, const Canvas& canvas);
+    void PaintGraphic(const Graphic& graphic, const Canvas& canvas, float groupAlpha);
     template <class Place>
     void PaintGlyphs(const Fonts::Face& face, const Color& color, const Place& place);
 
@@ -42,6 +42,7 @@ private:
     SpriteTextures& _sprites;
     const Fonts& _fonts;
     std::vector<Graphic*> _graphics;
+    std::vector<float> _groupAlphas;
     std::vector<Vector2> _polygon;
     std::vector<GlyphQuad> _glyphs;
 };

@@ -43,12 +43,8 @@ V Recorded(const std::vector<std::pair<int, V>>& map, int id, const V& fallback,
     return fallback;
 }
 
-struct Standing {
-    int id;
-    int score;
-};
-
-void SortByScore(std::vector<Standing>& teams) {
+void SortByScore(std::vector<FinishLeaderBoardController::Standing>& teams) {
+    using Standing = FinishLeaderBoardController::Standing;
     std::stable_sort(teams.begin(), teams.end(), [](const Standing& a, const Standing& b) { return a.score > b.score; });
 }
 
@@ -92,13 +88,27 @@ void FinishLeaderBoardController::Show(FinishLeaderboardRow& row, int objectId, 
                  CalculateFinishFireCount(fires, score), isDead, Recorded(_colors, objectId, Color::white(), "colour"));
 }
 
-void FinishLeaderBoardController::CalculateBoard() {
-    std::vector<Standing> living, dead;
+void FinishLeaderBoardController::SplitTeams(std::vector<Standing>& living, std::vector<Standing>& dead) const {
     for (const auto& [id, score] : _membersScore) {
         bool defeated = std::find(_deadMembers.begin(), _deadMembers.end(), id) != _deadMembers.end();
         (defeated ? dead : living).push_back({id, score});
     }
     SortByScore(living);
+}
+
+int FinishLeaderBoardController::PlayerPlace() const {
+    std::vector<Standing> living, dead;
+    SplitTeams(living, dead);
+    for (std::size_t i = 0; i < living.size(); ++i) {
+        const std::string* name = Find(_membersNames, living[i].id);
+        if (name && *name == Constants::PLAYER_NAME) return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+void FinishLeaderBoardController::CalculateBoard() {
+    std::vector<Standing> living, dead;
+    SplitTeams(living, dead);
 
     const std::size_t rowCount = rows.size();
     std::size_t filled = 0;

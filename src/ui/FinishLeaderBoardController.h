@@ -35,12 +35,23 @@ public:
     void EnemyDead(int objectId);
     // Runs on the level's end, once.
     void CalculateBoard();
+    // The player's true rank among the standing teams, ranked as the table
+    // ranks them (also when the table shows the player in its last row);
+    // 0 when the player was defeated or never recorded.
+    int PlayerPlace() const;
 
     // What the table shows for fires: the true count from 3 on; for 0 to 2,
     // a random count from score / 100 to score / 100 + 5.
     static int CalculateFinishFireCount(int fireCountCurrent, int score);
 
+    struct Standing {
+        int id;
+        int score;
+    };
+
 private:
+    // Living teams by score (stable), defeated ones in slot order.
+    void SplitTeams(std::vector<Standing>& living, std::vector<Standing>& dead) const;
     // Entries in the order their identifiers were first given; never removed.
     template <class V>
     using IdMap = std::vector<std::pair<int, V>>;

@@ -30,6 +30,8 @@ void Menu::Hide() {
     Invoke("DesactivateMenuObject", closingTime);
 }
 
+bool Menu::IsOpen() const { return _animator && _animator->GetBool(IS_OPEN); }
+
 void Menu::ActivateMenuObject() {
     for (GameObject* o : _menuObjects) o->SetActive(true);
 }

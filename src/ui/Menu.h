@@ -27,6 +27,9 @@ public:
     virtual void ActivateMenuObject();
     virtual void DesactivateMenuObject();
 
+    // While its "IsOpen" flag is set.
+    bool IsOpen() const;
+
 protected:
     Animator* _animator = nullptr;
     std::vector<GameObject*> _menuObjects;

@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Screen.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 
@@ -14,13 +15,20 @@ namespace {
 std::vector<Canvas*> g_active;
 int g_enableCount = 0;
 
-// Objects already marked for destruction are gone as far as the player can tell.
-void Collect(const GameObject& object, std::vector<Graphic*>& out) {
+// Objects already marked for destruction are gone as far as the player can
+// tell, and so is what a group has faded out completely.
+void Collect(const GameObject& object, float alpha, std::vector<Graphic*>& out, std::vector<float>* alphas) {
     if (!object.activeInHierarchy() || object.IsDestroyed()) return;
     for (const auto& c : object.components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled() && g->rectTransform())
+        if (auto* group = dynamic_cast<CanvasGroup*>(c.get()); group && group->enabled()) alpha *= group->GetAlpha();
+    if (alpha <= 0) return;
+    for (const auto& c : object.components()) {
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled() && g->rectTransform()) {
             out.push_back(g);
-    for (std::size_t i = 0; i < object.childCount(); ++i) Collect(object.child(i), out);
+            if (alphas) alphas->push_back(alpha);
+        }
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i) Collect(object.child(i), alpha, out, alphas);
 }
 }  // namespace
 
@@ -39,7 +47,9 @@ Vector3 Canvas::CanvasToWorld(Vector2 canvasPoint) const {
     return renderMode == CanvasRenderMode::WorldSpace ? transform().TransformPoint(p) : p;
 }
 
-void Canvas::CollectGraphics(std::vector<Graphic*>& out) const { Collect(gameObject(), out); }
+void Canvas::CollectGraphics(std::vector<Graphic*>& out, std::vector<float>* alphas) const {
+    Collect(gameObject(), 1, out, alphas);
+}
 
 const std::vector<Canvas*>& Canvas::activeCanvases() {
     // Sorted on every read: sortingOrder is a plain field and may change. The

@@ -38,8 +38,10 @@ public:
     Vector3 CanvasToWorld(Vector2 canvasPoint) const;
 
     // The graphics to draw, in drawing order: enabled, on a RectTransform, on
-    // active objects not marked for destruction. Appends to `out`.
-    void CollectGraphics(std::vector<Graphic*>& out) const;
+    // active objects not marked for destruction, outside fully faded groups.
+    // Appends to `out`, and to `alphas` (when given) each one's group alpha
+    // (the product of the CanvasGroup alphas over it).
+    void CollectGraphics(std::vector<Graphic*>& out, std::vector<float>* alphas = nullptr) const;
 
     // Active canvases in drawing order.
     static const std::vector<Canvas*>& activeCanvases();

@@ -204,6 +204,16 @@ def smile():
     )
 
 
+def star():
+    """A five-pointed star, points up; tinted in the game (the wallet's stars)."""
+    points = []
+    for i in range(10):
+        r = 0.48 if i % 2 == 0 else 0.2
+        a = -math.pi / 2 + i * math.pi / 5
+        points.append((0.5 + r * math.cos(a), 0.53 + r * math.sin(a)))
+    return layers((lambda u, v: inside_polygon(points, u, v), WHITE))
+
+
 PICTURES = {
     # name: (width, height, painter)
     "Panel": (460, 650, rounded_rect_picture(460, 650, 44)),
@@ -217,6 +227,7 @@ PICTURES = {
     "Ring": (160, 160, ring()),
     "Knob": (96, 96, disc()),
     "Smile": (128, 128, smile()),
+    "Star": (128, 128, star()),
 }
 
 

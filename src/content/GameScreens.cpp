@@ -49,9 +49,9 @@ const Color NEXT_GREEN = Color::FromBytes(0, 158, 115);
 const Color RETRY_ORANGE = Color::FromBytes(230, 120, 0);
 const Color CHEST_GOLD = Color::FromBytes(214, 168, 30);
 const Color CAPTION_GREY = Color::FromBytes(200, 206, 222);
-// The wallet's coin and star, as the chest panel draws its prizes.
+// The wallet's coin and star in the chest prizes' colours (the star lighter, for the dark pill).
 const Color COIN_GOLD = Color::FromBytes(255, 200, 40);
-const Color STAR_VIOLET = Color::FromBytes(120, 70, 200);
+const Color STAR_VIOLET = Color::FromBytes(165, 120, 245);
 
 Animator& Animated(GameObject& go, std::shared_ptr<const AnimatorController> controller) {
     Animator& animator = go.AddComponent<Animator>();
@@ -203,7 +203,7 @@ Wallet& BuildWallet(Transform& menu) {
     Picture("CoinIcon", pill, {LEFT_MIDDLE, {24, 0}, {84, 84}}, "Knob", COIN_GOLD);
     wallet.coinsText = &Label("Coins", pill, {LEFT_MIDDLE, {116, 0}, {190, 100}}, "0", 64, WHITE);
     wallet.coinsText->alignment = TextAlignment::MiddleLeft;
-    Picture("StarIcon", pill, {LEFT_MIDDLE, {316, 0}, {84, 84}}, "Pill", STAR_VIOLET);
+    Picture("StarIcon", pill, {LEFT_MIDDLE, {316, 0}, {84, 84}}, "Star", STAR_VIOLET);
     wallet.starsText = &Label("Stars", pill, {LEFT_MIDDLE, {408, 0}, {170, 100}}, "0", 64, WHITE);
     wallet.starsText->alignment = TextAlignment::MiddleLeft;
     return wallet;

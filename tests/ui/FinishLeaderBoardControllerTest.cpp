@@ -89,6 +89,8 @@ TEST_F(FinishBoardTest, PlayerStandingInSeventhTakesTheLastRowWithItsPlace) {
     Team(8, "Gus", 99, true);
     EventController::LevelEnd_Call();
     EXPECT_THAT(Rows(), ElementsAre("1. Ann", "2. Bob", "3. Cid", "4. Dan", "5. YOU"));
+    // The menu's title tells the true rank, which the last row does not.
+    EXPECT_EQ(board->PlayerPlace(), 7);
     FinishLeaderboardRow& mine = *board->rows[4];
     EXPECT_EQ(mine.scoreText->text(), "10");
     EXPECT_EQ(mine.nameText->color(), Color::white());
@@ -108,6 +110,7 @@ TEST_F(FinishBoardTest, DefeatedPlayerWithTwoRivalsStandingIsListedAmongTheDefea
     EventController::LevelEnd_Call();
     EXPECT_THAT(Rows(), ElementsAre("1. Cid", "2. Ann", "x Bob", "x YOU", "x Dan"));
     EXPECT_FALSE(board->rows[3]->placeText->enabled());
+    EXPECT_EQ(board->PlayerPlace(), 0) << "a defeated player has no place";
 }
 
 TEST_F(FinishBoardTest, FourTeamsStandingLeaveTheLastRowToTheBestDefeated) {
@@ -119,6 +122,7 @@ TEST_F(FinishBoardTest, FourTeamsStandingLeaveTheLastRowToTheBestDefeated) {
     Team(6, "Eve", 25, true);
     EventController::LevelEnd_Call();
     EXPECT_THAT(Rows(), ElementsAre("1. YOU", "2. Bob", "3. Ann", "4. Cid", "x Eve"));
+    EXPECT_EQ(board->PlayerPlace(), 1);
 }
 
 TEST_F(FinishBoardTest, DefeatedPlayerWithFiveRivalsStandingStillTakesTheLastRow) {
@@ -129,6 +133,7 @@ TEST_F(FinishBoardTest, DefeatedPlayerWithFiveRivalsStandingStillTakesTheLastRow
     EXPECT_THAT(Rows(), ElementsAre("1. Ann", "2. Bob", "3. Cid", "4. Dan", "5. YOU"));
     EXPECT_FALSE(board->rows[4]->skull->enabled());
     EXPECT_EQ(board->rows[4]->scoreText->text(), "90");
+    EXPECT_EQ(board->PlayerPlace(), 0);
 }
 
 TEST_F(FinishBoardTest, TableIsFilledOnceAndABoardOfAnEarlierLevelIsNeverReached) {

@@ -19,8 +19,7 @@ int g_enableCount = 0;
 // tell, and so is what a group has faded out completely.
 void Collect(const GameObject& object, float alpha, std::vector<Graphic*>& out, std::vector<float>* alphas) {
     if (!object.activeInHierarchy() || object.IsDestroyed()) return;
-    for (const auto& c : object.components())
-        if (auto* group = dynamic_cast<CanvasGroup*>(c.get()); group && group->enabled()) alpha *= group->GetAlpha();
+    alpha *= CanvasGroup::AlphaOn(object);
     if (alpha <= 0) return;
     for (const auto& c : object.components()) {
         if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled() && g->rectTransform()) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/core/Component.h"
 
 namespace brigade {
@@ -11,6 +13,16 @@ class CanvasGroup : public Component {
 public:
     float GetAlpha() const { return _alpha; }
     void SetAlpha(float alpha) { _alpha = alpha; }
+
+    // The groups that are active and enabled, in no particular order. A
+    // screen holds a handful, so the canvas looks an object's group up here
+    // rather than casting every component of every UI object each frame.
+    static const std::vector<CanvasGroup*>& enabledGroups();
+    // The product of the enabled groups on this very object (1 without any).
+    static float AlphaOn(const GameObject& object);
+
+    void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
     float _alpha = 1;

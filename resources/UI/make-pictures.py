@@ -214,6 +214,34 @@ def star():
     return layers((lambda u, v: inside_polygon(points, u, v), WHITE))
 
 
+def gear():
+    # Eight square teeth round a ring with a hole: the settings sign.
+    def test(u, v):
+        x, y = u - 0.5, v - 0.5
+        r = math.hypot(x, y)
+        if r < 0.14:
+            return False
+        if r < 0.34:
+            return True
+        angle = math.atan2(y, x) % (math.pi / 4) - math.pi / 8
+        return r < 0.47 and abs(r * math.sin(angle)) < 0.075
+    return layers((test, WHITE))
+
+
+def pause_bars():
+    return layers((lambda u, v: rounded_box(abs(u - 0.5) - 0.19, v - 0.5, 0.1, 0.34, 0.05) <= 0, WHITE))
+
+
+def app_icon():
+    # The desktop's icon: the flame on the fire red of the game's warnings.
+    red = (0.85, 0.22, 0.12)
+    return layers(
+        (lambda u, v: rounded_box(u - 0.5, v - 0.5, 0.47, 0.47, 0.1) <= 0, red),
+        (flame_test(0.5, 0.55, 0.8), (1.0, 0.7, 0.1)),
+        (flame_test(0.5, 0.66, 0.45), (1.0, 0.93, 0.55)),
+    )
+
+
 PICTURES = {
     # name: (width, height, painter)
     "Panel": (460, 650, rounded_rect_picture(460, 650, 44)),
@@ -228,6 +256,9 @@ PICTURES = {
     "Knob": (96, 96, disc()),
     "Smile": (128, 128, smile()),
     "Star": (128, 128, star()),
+    "Gear": (128, 128, gear()),
+    "PauseBars": (128, 128, pause_bars()),
+    "AppIcon": (256, 256, app_icon()),
 }
 
 

@@ -47,6 +47,10 @@ std::optional<int> CommandLine::Parse(int argc, char** argv) {
                         ->check(CLI::NonNegativeNumber)
                         ->type_name("N");
     auto* autopilotOpt = app.add_flag("--autopilot", autopilot, "Let the computer steer the player's leader");
+    app.add_flag("--no-autopilot", noAutopilot,
+                 "Headless with no replay: leave the leader alone instead of letting the autopilot play")
+        ->excludes(autopilotOpt);
+    app.set_version_flag("--version", "brigade " BRIGADE_VERSION);
     auto* recordOpt = app.add_option("--record", record, "Write the run's input, frame by frame, to FILE for --replay")
                           ->type_name("FILE");
     app.add_option("--replay", replay,
@@ -54,6 +58,7 @@ std::optional<int> CommandLine::Parse(int argc, char** argv) {
         ->type_name("FILE")
         ->excludes(recordOpt)
         ->excludes(autopilotOpt)
+        ->excludes("--no-autopilot")
         ->excludes("--seed")
         ->excludes("--level");
     app.add_option("--soak", soak, "Play N levels on random seeds with random input, checking that memory stays flat")

@@ -20,6 +20,9 @@ struct CommandLine {
     std::optional<int> viewLevel;
     // The autopilot steers the player's leader in place of a person.
     bool autopilot = false;
+    // A headless run with no input of its own plays with the autopilot
+    // unless this is set; then nothing steers and the level idles.
+    bool noAutopilot = false;
     // Write the run's input to this file, or play one back from it.
     std::string record;
     std::string replay;
@@ -33,6 +36,9 @@ struct CommandLine {
     std::optional<int> Parse(int argc, char** argv);
     // Something only a window can do was asked for.
     bool NeedsWindow() const { return !screenshots.empty() || viewLevel.has_value(); }
+    // A headless run given neither the autopilot, a replay nor --no-autopilot
+    // would have nothing steering it, so the autopilot takes over.
+    bool HeadlessAutopilotByDefault() const { return !autopilot && !noAutopilot && replay.empty(); }
 };
 
 }  // namespace brigade

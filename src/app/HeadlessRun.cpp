@@ -28,11 +28,14 @@ int RunHeadless(const CommandLine& options) {
         fmt::print(stderr, "{}\n", error);
         return 1;
     }
+    // Said first, before the level's own lines, so nobody mistakes the run for their own play.
+    if (options.HeadlessAutopilotByDefault())
+        fmt::print("no input given: the autopilot plays the leader (--no-autopilot leaves it alone)\n");
     Engine engine;
     const std::optional<int> levelTime = StartGame(engine);
     if (!levelTime) return 1;
     std::unique_ptr<InputSource> live;
-    if (options.autopilot) live = std::make_unique<Autopilot>();
+    if (options.autopilot || options.HeadlessAutopilotByDefault()) live = std::make_unique<Autopilot>();
     if (!session->Attach(engine, std::move(live), error)) {
         fmt::print(stderr, "{}\n", error);
         return 1;

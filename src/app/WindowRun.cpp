@@ -12,10 +12,10 @@
 #include "app/FreeCamera.h"
 #include "app/GameStart.h"
 #include "app/HeadlessRun.h"
-#include "app/PauseOverlay.h"
 #include "app/ReplaySession.h"
 #include "app/StateHash.h"
 #include "flow/LevelsController.h"
+#include "platform/audio/MixerAudioService.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/camera/Camera.h"
@@ -27,9 +27,12 @@
 #include "platform/input/InputFeed.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/Screen.h"
+#include "platform/services/Services.h"
+#include "platform/services/SilentAudioService.h"
 #include "platform/window/Window.h"
 #include "render/Renderer.h"
 #include "render/Screenshot.h"
+#include "ui/PauseMenu.h"
 
 namespace brigade {
 
@@ -71,6 +74,7 @@ private:
     void OnInput(const InputEvent& e);
     bool ConnectInput();
     bool TakeDueShots();
+    bool MayPause() const;
 
     const CommandLine& _options;
     Window& _window;
@@ -86,11 +90,15 @@ private:
     std::vector<std::size_t> _shotOrder;
     std::size_t _nextShot = 0;
     int _exitCode = 0;
-    // Esc stops the game until pressed again; losing the focus stops it
-    // until the focus returns. Neither touches the game's own time scale.
-    bool _paused = false;
-    PauseOverlay _pauseOverlay;
+    bool _focused = true;
 };
+
+// Recorded and replayed runs never pause from the keyboard or the focus,
+// which their files do not hold: the replay would go another way. A pause
+// tapped on the HUD is input like any other and replays as it was.
+bool WindowGame::MayPause() const {
+    return _options.screenshots.empty() && !_session.replaying() && !_session.recording();
+}
 
 RenderView WindowGame::View() const {
     const int w = _window.drawableWidth(), h = _window.drawableHeight();
@@ -191,12 +199,10 @@ int WindowGame::Run() {
         _free.Fit(min, max, static_cast<float>(_window.drawableWidth()) / static_cast<float>(std::max(1, _window.drawableHeight())));
     if (!ConnectInput()) return 1;
     _window.SetKeyHandler([this](WindowKey key) {
-        if (key == WindowKey::Pause) _paused = !_paused;
+        if (key == WindowKey::Pause && MayPause() && PauseMenu::instance) PauseMenu::instance->Toggle();
         if (key == WindowKey::Restart && LevelsController::Instance && !_session.replaying() &&
-            !_session.recording()) {
-            _paused = false;
+            !_session.recording())
             LevelsController::Instance->RestartLevel();
-        }
     });
 
     _shotOrder.resize(_options.screenshots.size());
@@ -218,17 +224,10 @@ int WindowGame::Run() {
         const Clock::time_point start = Clock::now();
         const float real = std::chrono::duration<float>(start - last).count();
         last = start;
-        // Recorded and replayed runs never pause: the overlay's objects would
-        // make the two runs differ.
-        const bool mayPause = !shooting && !_session.replaying() && !_session.recording();
-        if (mayPause && (_paused || !_window.focused())) {
-            _pauseOverlay.Show();
-            _renderer.Render(_engine.scene(), View());
-            _window.Present();
-            std::this_thread::sleep_for(std::chrono::milliseconds(16));
-            continue;
-        }
-        _pauseOverlay.Hide();
+        // Losing the focus pauses the game, which waits in the pause menu
+        // until the player taps Resume.
+        if (_focused && !_window.focused() && MayPause() && PauseMenu::instance) PauseMenu::instance->Pause();
+        _focused = _window.focused();
         const float dt = _session.NextFrameTime(shooting ? 1.0f / 60.0f : real);
         _engine.Frame(dt);
         _session.EndFrame(dt);
@@ -269,7 +268,12 @@ int RunWindow(const CommandLine& options) {
         fmt::print(stderr, "{}\n", error);
         return 1;
     }
-    return WindowGame(options, *window, *renderer).Run();
+    // Sound comes with the window; the silent service is back before SDL
+    // closes with the window.
+    Services::InstallAudio(std::make_unique<MixerAudioService>());
+    const int exitCode = WindowGame(options, *window, *renderer).Run();
+    Services::InstallAudio(std::make_unique<SilentAudioService>());
+    return exitCode;
 }
 
 }  // namespace brigade

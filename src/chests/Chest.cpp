@@ -8,6 +8,7 @@
 #include "chests/FlyingCoin.h"
 #include "chests/Prize.h"
 #include "chests/PrizeController.h"
+#include "feedback/SoundController.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
@@ -73,12 +74,14 @@ void Chest::OnTapped() {
     _isOpened = true;
     controller->SetKeysPickUpped(controller->KeysPickUpped() - 1);
     if (animator) animator->SetBool(IS_OPEN, true);
+    SoundController::Play(GameSound::ChestOpen);
     Invoke("ShowPrize", SHOW_PRIZE_DELAY);
 }
 
 void Chest::ShowPrize() {
     if (prizeContainer) prizeContainer->SetActive(true);
     if (prizeShowConfetti) prizeShowConfetti->Play();
+    SoundController::Play(GameSound::ChestPrize);
     if (_prizeType == ChestPrizeType::Score) Invoke("LaunchFlyingCoint", LAUNCH_COIN_DELAY);
     Invoke("AddPrize", ADD_PRIZE_DELAY);
 }

@@ -8,12 +8,14 @@
 #include "content/GameScreens.h"
 #include "content/LevelSettingsFile.h"
 #include "content/LevelTemplateLoader.h"
+#include "content/PauseScreens.h"
 #include "content/PhysicsLayers.h"
 #include "content/PlayerPlacement.h"
 #include "content/PointerTemplates.h"
 #include "content/SceneResourcesContent.h"
 #include "content/Tuning.h"
 #include "feedback/AppEventsManager.h"
+#include "feedback/Soundscape.h"
 #include "fires/CityFirestController.h"
 #include "flow/GameController.h"
 #include "flow/LevelsController.h"
@@ -125,6 +127,11 @@ void GameScene::Build() {
     scene.CreateGameObject("PlayerPlacement").AddComponent<PlayerPlacement>().cameraRig = &cameraRig;
     // The rival spawner subscribes to the level end before any captain exists.
     scene.CreateGameObject("EnemySpawner").AddComponent<EnemySpawnerPlacement>();
+
+    // Last of all, so the pause menu covers every screen above, the chest
+    // panel included, and nothing before them moves in the build order.
+    PauseScreens::Build(screens.canvas->transform(), screens.hud->transform());
+    scene.CreateGameObject("Soundscape").AddComponent<Soundscape>();
 }
 
 }  // namespace brigade

@@ -2,6 +2,7 @@
 
 #include "camera/InCameraViewChecker.h"
 #include "feedback/HapticsController.h"
+#include "feedback/SoundController.h"
 #include "fires/CityFirestController.h"
 #include "fires/RescuedMobSpawner.h"
 #include "flow/Constants.h"
@@ -229,7 +230,10 @@ void BuildingFireController::PutOut(bool isPlayer) {
         _randomTimer = boost ? static_cast<float>(Random::Range(4, 6)) : StartFireDelay();
 
     if (RescuedMobSpawner* spawner = rescuedMobSpawner.get()) spawner->Spawn(buildingType, isPlayer);
-    if (isPlayer) _vibroController->VibrateSoft();
+    if (isPlayer) {
+        _vibroController->VibrateSoft();
+        SoundController::Play(GameSound::FireOut);
+    }
     Invoke("SpawnFire", _randomTimer);
     if (CityFirestController::instance) CityFirestController::instance->RemoveFireBuilding(_instanceId);
 }

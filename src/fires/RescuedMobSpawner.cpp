@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "feedback/SoundController.h"
 #include "flow/GameController.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
@@ -22,6 +23,8 @@ void RescuedMobSpawner::Spawn(BuildingTypes buildingType, bool isPlayer) {
     // The banner shows for the player's rescues even when nobody came out.
     if (isPlayer && GameController::instance)
         if (UIController* hud = GameController::instance->uiController.get()) hud->ShowFireBanner(count);
+    // The cheer goes with the people who come out of the player's fire.
+    if (isPlayer && count > 0) SoundController::Play(GameSound::Rescue);
     if (count == 0 || !spawnPoint || !SceneResources::instance || !SceneResources::instance->Mob()) return;
 
     std::vector<float> offsets(HEADING_OFFSETS.begin(), HEADING_OFFSETS.end());

@@ -2,6 +2,7 @@
 
 #include "feedback/AppEventsManager.h"
 #include "feedback/HapticsController.h"
+#include "feedback/SoundController.h"
 #include "flow/EventController.h"
 #include "flow/GameData.h"
 #include "flow/LevelsController.h"
@@ -72,6 +73,8 @@ Routine GameController::TimerRoutine() {
         if (!_gamePaused) {
             ++_currentTime;
             if (uiController) uiController->ShowTime(levelTime - _currentTime);
+            if (const int left = levelTime - _currentTime; left > 0 && left <= LAST_SECONDS_TICKED)
+                SoundController::Play(GameSound::Tick);
         }
     }
 }
@@ -109,12 +112,14 @@ void GameController::StopLevel(MenuTypes menu, float menuDelay) {
 void GameController::LevelEnd() {
     StopLevel(MenuTypes::LevelEnd, LEVEL_END_MENU_DELAY);
     _vibroController->Vibrate(HapticKind::Failure);
+    SoundController::Play(GameSound::LevelEndSting);
     if (AppEventsManager* analytics = ReadyAnalytics()) analytics->LogLevelComplete(LevelNumber());
 }
 
 void GameController::GameOver() {
     // No haptic: the hit that knocked the leader out has played one.
     StopLevel(MenuTypes::GameOver, GAME_OVER_MENU_DELAY);
+    SoundController::Play(GameSound::GameOverSting);
     if (AppEventsManager* analytics = ReadyAnalytics()) analytics->LogLevelLose(LevelNumber());
 }
 

@@ -25,6 +25,8 @@ public:
     // Settings key: absent or 1 while the tutorial is still to be shown.
     static constexpr const char* SHOW_TUTOR_TAG = "ShowTutor";
     static constexpr float LEVEL_END_MENU_DELAY = 1.5f;
+    // The countdown ticks through its last seconds.
+    static constexpr int LAST_SECONDS_TICKED = 10;
     static constexpr float GAME_OVER_MENU_DELAY = 1.0f;
 
     // Authored.

@@ -5,6 +5,7 @@
 #include "camera/CameraFolower.h"
 #include "camera/CameraShake.h"
 #include "feedback/HapticsController.h"
+#include "feedback/SoundController.h"
 #include "flow/GameController.h"
 #include "flow/MobTypes.h"
 #include "platform/animation/Animator.h"
@@ -180,6 +181,7 @@ void PlayerController::OnWaterPressureTriggerEnter(Collider& other) {
     if (CameraShake* shake = CameraShake::instance.get()) shake->Shake();
     PushInDirection(from);
     _vibroController->Vibrate(HapticKind::Failure);
+    SoundController::Play(GameSound::LeaderKnockedOut);
     leaderController->DestroyTeam();
     if (FinishLeaderBoardController* board = FinishLeaderBoardController::instance.get()) board->EnemyDead(_objectId);
     Invoke("DestroyCharacter", DESTROY_CHARACTER_DELAY);

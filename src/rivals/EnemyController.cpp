@@ -4,6 +4,7 @@
 
 #include "camera/InCameraViewChecker.h"
 #include "feedback/HapticsController.h"
+#include "feedback/SoundController.h"
 #include "fires/BuildingFireController.h"
 #include "fires/CityFirestController.h"
 #include "flow/Constants.h"
@@ -221,6 +222,7 @@ void EnemyController::OnWaterPressureTriggerEnter(Collider& other) {
 
     if (attacker->LeaderType() == MobTypes::PlayerTeamMember) {
         _vibroController->VibrateSoft();
+        SoundController::Play(GameSound::RivalKnockedOut);
         if (GameController* game = GameController::instance.get()) game->ShowEnemyKill(Name(), _mainColor.color());
         if (PlayerController* player = PlayerController::instance.get()) player->ScoreFromFire(KillReward(_score), false);
         if (GameController* game = GameController::instance.get()) game->AddKills(1);

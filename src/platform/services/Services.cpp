@@ -4,6 +4,7 @@
 #include "platform/services/DesktopAttributionService.h"
 #include "platform/services/DesktopHapticsService.h"
 #include "platform/services/DesktopVibrationService.h"
+#include "platform/services/SilentAudioService.h"
 
 namespace brigade {
 
@@ -27,11 +28,17 @@ AttributionService& Services::Attribution() {
     return *_attribution;
 }
 
+AudioService& Services::Audio() {
+    if (!_audio) _audio = std::make_unique<SilentAudioService>();
+    return *_audio;
+}
+
 void Services::UseDesktop(const std::filesystem::path& dataDirectory) {
     _haptics = std::make_unique<DesktopHapticsService>();
     _vibration = std::make_unique<DesktopVibrationService>();
     _analytics = std::make_unique<DesktopAnalyticsService>(dataDirectory);
     _attribution = std::make_unique<DesktopAttributionService>();
+    _audio = std::make_unique<SilentAudioService>();
 }
 
 void Services::Reset() {
@@ -39,6 +46,7 @@ void Services::Reset() {
     _vibration.reset();
     _analytics.reset();
     _attribution.reset();
+    _audio.reset();
 }
 
 }  // namespace brigade

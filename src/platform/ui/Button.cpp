@@ -5,6 +5,7 @@ namespace brigade {
 bool Button::Press() {
     if (!_interactable || !isActiveAndEnabled()) return false;
     onClick.Invoke();
+    anyPressed.Raise();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/ui/ClickEvent.h"
 
 namespace brigade {
@@ -10,6 +11,10 @@ namespace brigade {
 class Button : public Component {
 public:
     ClickEvent onClick;
+    // Raised after any button's listeners ran, for what answers every tap
+    // alike (the tap sound). Process-wide, so subscribers unsubscribe when
+    // they are destroyed.
+    static inline Event<> anyPressed;
 
     bool interactable() const { return _interactable; }
     void SetInteractable(bool value) { _interactable = value; }

@@ -1,0 +1,27 @@
+# Installs the build into a fresh prefix and plays a short headless level
+# from there, with nothing pointing the game at the source tree: the
+# installed program must find its own resources.
+#   cmake -DBUILD_DIR=<build> -DWORK_DIR=<scratch> -P InstallTest.cmake
+file(REMOVE_RECURSE "${WORK_DIR}")
+set(PREFIX "${WORK_DIR}/prefix")
+execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${PREFIX}" RESULT_VARIABLE status
+                OUTPUT_QUIET)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${status}")
+endif()
+foreach(file bin/brigade share/applications/brigade.desktop share/icons/hicolor/256x256/apps/brigade.png
+             share/brigade/resources/LevelsData.json share/brigade/resources/Sounds/Pop0.wav)
+  if(NOT EXISTS "${PREFIX}/${file}")
+    message(FATAL_ERROR "the install lacks ${file}")
+  endif()
+endforeach()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=BRIGADE_RESOURCES
+                        "${PREFIX}/bin/brigade" --headless --seed 2 --seconds 4 --data-dir "${WORK_DIR}/data"
+                WORKING_DIRECTORY "${WORK_DIR}" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0 OR NOT out MATCHES "result: " OR err MATCHES "\\[error\\]")
+  message(FATAL_ERROR "the installed game did not play: ${status}\n${out}\n${err}")
+endif()
+execute_process(COMMAND "${PREFIX}/bin/brigade" --version OUTPUT_VARIABLE version)
+if(NOT version MATCHES "^brigade [0-9]+\\.[0-9]+\\.[0-9]+")
+  message(FATAL_ERROR "--version printed: ${version}")
+endif()

@@ -130,7 +130,7 @@ void GameScene::Build() {
 
     // Last of all, so the pause menu covers every screen above, the chest
     // panel included, and nothing before them moves in the build order.
-    PauseScreens::Build(screens.canvas->transform(), screens.hud->transform());
+    PauseScreens::Build(screens.canvas->transform());
     scene.CreateGameObject("Soundscape").AddComponent<Soundscape>();
 }
 

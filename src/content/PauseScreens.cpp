@@ -79,15 +79,17 @@ void BuildSettingsPanel(PauseMenu& pause) {
 
 }  // namespace
 
-PauseMenu& PauseScreens::Build(Transform& canvas, Transform& hud) {
+PauseMenu& PauseScreens::Build(Transform& canvas) {
     GameObject& root = Fill("PauseMenu", canvas);
     PauseMenu& pause = root.AddComponent<PauseMenu>();
-    BuildMenuPanel(pause);
-    BuildSettingsPanel(pause);
-
-    Image& face = Picture("PauseButton", hud, {TOP_RIGHT, {-30, BUTTON_TOP}, {BUTTON_SIZE, BUTTON_SIZE}}, "Knob", SHADE);
+    // First, so the panels cover it.
+    Image& face = Picture("PauseButton", root.transform(), {TOP_RIGHT, {-30, BUTTON_TOP}, {BUTTON_SIZE, BUTTON_SIZE}},
+                          "Knob", SHADE);
     Picture("PauseIcon", face.transform(), {CENTRE, {0, 0}, {84, 84}}, "PauseBars", WHITE);
     face.gameObject().AddComponent<Button>().onClick.AddListener(&pause, &PauseMenu::Pause);
+    pause.pauseButton = &face.gameObject();
+    BuildMenuPanel(pause);
+    BuildSettingsPanel(pause);
     return pause;
 }
 

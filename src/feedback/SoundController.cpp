@@ -19,7 +19,7 @@ float MixVolume(GameSound sound) {
         case GameSound::WaterLoop: return 0.35f;
         case GameSound::FireLoop: return 0.5f;
         case GameSound::PlayMusic:
-        case GameSound::MenuMusic: return 0.45f;
+        case GameSound::MenuMusic: return 0.5f;
         default: return 0.8f;
     }
 }

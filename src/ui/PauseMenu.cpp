@@ -10,6 +10,11 @@ namespace brigade {
 void PauseMenu::OnCreated() { instance = this; }
 
 
+void PauseMenu::OnFrame() {
+    const bool levelOver = MenuController::instance && MenuController::instance->currentMenu;
+    if (pauseButton && pauseButton->activeSelf() == levelOver) pauseButton->SetActive(!levelOver);
+}
+
 void PauseMenu::OnDestroyed() {
     if (_paused) Time::SetTimeScale(_timeScaleBefore);
 }

@@ -21,6 +21,9 @@ public:
     // children of this object, both built inactive: they show only paused.
     GameObject* menuPanel = nullptr;
     GameObject* settingsPanel = nullptr;
+    // Authored: the HUD's pause button, hidden under the level-end and
+    // game-over menus.
+    GameObject* pauseButton = nullptr;
 
     bool Paused() const { return _paused; }
     void Pause();
@@ -32,6 +35,7 @@ public:
     void CloseSettings();
 
     void OnCreated() override;
+    void OnFrame() override;
     void OnDestroyed() override;
 
 private:

@@ -54,6 +54,8 @@ TEST(CommandLineTest, ContradictionsStopTheProgramWithAnError) {
         {"--size", "10x10"},
         {"--size", "540x960x2"},
         {"--at", "-1", "--screenshot", "a.png"},
+        {"--autopilot", "--no-autopilot"},
+        {"--replay", "run.replay", "--no-autopilot"},
     };
     for (const auto& words : bad) {
         CommandLine options;
@@ -63,9 +65,26 @@ TEST(CommandLineTest, ContradictionsStopTheProgramWithAnError) {
     }
 }
 
-TEST(CommandLineTest, HelpStopsTheProgramCleanly) {
+TEST(CommandLineTest, HelpAndVersionStopTheProgramCleanly) {
     CommandLine options;
     EXPECT_EQ(Parse(options, {"--help"}), 0);
+    CommandLine version;
+    EXPECT_EQ(Parse(version, {"--version"}), 0);
+}
+
+TEST(CommandLineTest, AHeadlessRunWithNoInputOfItsOwnPlaysWithTheAutopilot) {
+    const std::vector<std::pair<std::vector<std::string>, bool>> cases = {
+        {{"--headless"}, true},
+        {{"--headless", "--record", "run.replay"}, true},
+        {{"--headless", "--autopilot"}, false},  // asked for: no need to say so
+        {{"--headless", "--no-autopilot"}, false},
+        {{"--headless", "--replay", "run.replay"}, false},
+    };
+    for (const auto& [words, byDefault] : cases) {
+        CommandLine options;
+        ASSERT_FALSE(Parse(options, words)) << words.back();
+        EXPECT_EQ(options.HeadlessAutopilotByDefault(), byDefault) << words.back();
+    }
 }
 
 }  // namespace

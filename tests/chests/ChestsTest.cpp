@@ -16,6 +16,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/services/RecordingAudioService.h"
+#include "platform/services/Services.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -245,6 +247,22 @@ TEST_F(ChestsTest, TwoQuickScoreChestsLeaveTheLabelWithTheLastCoinsAmount) {
     level.Run(0.5f);
     EXPECT_EQ(level.Label(), "+" + std::to_string(level.ChestAt(2).PrizeCountValue()));
     EXPECT_NEAR(level.Panel().scoreAddPointTextTransform->localScale().x, 1, 1e-3f);
+}
+
+TEST_F(ChestsTest, TheKeyTheChestAndItsPrizeEachSoundAsTheyHappen) {
+    RecordingAudioService& audio = Services::InstallAudio(std::make_unique<RecordingAudioService>());
+    Level level({ChestPrizeType::Star});
+    level.key->OnTriggerEnter(*level.stranger);
+    EXPECT_TRUE(audio.calls.empty());
+    level.key->OnTriggerEnter(*level.player);
+    EXPECT_EQ(audio.calls, std::vector<std::string>{"effect Key 0.80"});
+    level.controller->ShowChests();
+    audio.calls.clear();
+    level.Tap(0);
+    EXPECT_EQ(audio.calls, std::vector<std::string>{"effect ChestOpen 0.80"});
+    level.Run(1.5f);
+    EXPECT_EQ(audio.calls, (std::vector<std::string>{"effect ChestOpen 0.80", "effect Prize 0.80"}));
+    Services::Reset();
 }
 
 TEST_F(ChestsTest, ChestsRattleAfterTheirOwnDelayOnceShown) {

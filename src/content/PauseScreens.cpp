@@ -7,6 +7,7 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/PauseMenu.h"
 #include "ui/SettingToggle.h"
@@ -48,8 +49,10 @@ void BuildMenuPanel(PauseMenu& pause) {
     TextButton("ResumeButton", card, -220, "Resume", GO_GREEN).onClick.AddListener(&pause, &PauseMenu::Resume);
     TextButton("RestartButton", card, -400, "Restart level", RESTART_ORANGE)
         .onClick.AddListener(&pause, &PauseMenu::RestartLevel);
-    Button& settings = TextButton("SettingsButton", card, -580, "    Settings", NEUTRAL_BLUE);
+    Button& settings = TextButton("SettingsButton", card, -580, "Settings", NEUTRAL_BLUE);
     settings.onClick.AddListener(&pause, &PauseMenu::OpenSettings);
+    // The word moves right to make room for the gear in front of it.
+    settings.transform().GetChild(0).gameObject().GetComponent<RectTransform>()->anchoredPosition = {50, 0};
     Picture("Gear", settings.transform(), {LEFT_MIDDLE, {70, 0}, {100, 100}}, "Gear", WHITE);
     screen.SetActive(false);
 }

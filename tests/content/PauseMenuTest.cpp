@@ -22,6 +22,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerController.h"
+#include "ui/MenuController.h"
 #include "ui/PauseMenu.h"
 
 namespace brigade::test {
@@ -135,6 +136,17 @@ TEST_F(PauseMenuTest, TheHudButtonPausesAndTheMenuResumesRestartsAndOpensTheSett
     ASSERT_TRUE(PlayerController::instance);
     EXPECT_NE(PlayerController::instance->GetInstanceID(), oldLeader) << "the level started again";
     EXPECT_EQ(Settings::GetInt(SoundController::SOUND_ENABLED_TAG, 1), 0) << "the settings outlive the level";
+}
+
+TEST_F(PauseMenuTest, OnceALevelEndingMenuShowsThereIsNothingToPause) {
+    Run(0.5f);
+    ASSERT_TRUE(Showing("PauseButton"));
+    MenuController::instance->ShowMenu(MenuTypes::GameOver);
+    Run(0.1f);
+    EXPECT_FALSE(Showing("PauseButton"));
+    PauseMenu::instance->Pause();  // as Esc or a lost focus would
+    EXPECT_FALSE(PauseMenu::instance->Paused());
+    EXPECT_EQ(Time::timeScale(), 1);
 }
 
 TEST_F(PauseMenuTest, ThePauseButtonIsTouchSizedInTheTopRightCornerClearOfTheBoard) {

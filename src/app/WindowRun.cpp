@@ -90,7 +90,9 @@ private:
     std::vector<std::size_t> _shotOrder;
     std::size_t _nextShot = 0;
     int _exitCode = 0;
-    bool _focused = true;
+    // Only a focus the window had and lost pauses: a window that never got
+    // one (a bare X server under test) plays on.
+    bool _focused = false;
 };
 
 // Recorded and replayed runs never pause from the keyboard or the focus,

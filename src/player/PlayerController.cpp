@@ -88,6 +88,8 @@ void PlayerController::OnStart() {
     // Both boards list the player's team from the start.
     SetFiresComplete(0);
     SetScore(0);
+    // The leader alone is a team of one before anybody joins.
+    membersCounter->SetCount(MembersCount() + 1);
 }
 
 void PlayerController::OnDestroyed() { CancelInvoke("DestroyCharacter"); }

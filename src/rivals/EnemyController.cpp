@@ -101,6 +101,8 @@ void EnemyController::OnStart() {
         compasses->CreateCompass(transform(), *this, _mainColor);
     SetScore(_scoreOnStart);
     SetFiresComplete(0);
+    // A captain nobody has joined yet still shows its team of one.
+    membersCounter->SetCount(Members() + 1);
 }
 
 int EnemyController::Members() const { return leaderController->MembersCount(); }

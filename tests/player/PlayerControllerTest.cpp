@@ -59,6 +59,7 @@ TEST_F(PlayerControllerTest, BeforeTheFirstRecruitTheLeaderIsWiredAndListedWithN
     EXPECT_EQ(CharactersGameDataPool::instance->GetLeaderController(player->gameObject().GetInstanceID()), &team);
     EXPECT_NE(LeaderboardController::instance->row1->nameText->text().find("YOU"), std::string::npos);
     EXPECT_EQ(player->Score(), 0);
+    EXPECT_EQ(player->membersCounter->countText->text(), "1");
     EXPECT_EQ(player->FiresComplete(), 0);
     EXPECT_EQ(GameData::PlayerFireCompleteCount(), 0);
     EXPECT_EQ(player->waterPressureColliderTransform->localScale(), Vector3::one());

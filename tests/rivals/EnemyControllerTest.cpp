@@ -11,9 +11,10 @@ namespace {
 using EnemyControllerTest = RivalFixture;
 
 TEST_F(EnemyControllerTest, LoneCaptainCountsItself) {
+    // Nobody joins, so the team size never changes: the counter reads 1 from
+    // the first frame all the same.
     EnemyController& captain = Captain({10, 0, 10});
     Frames(1);
-    captain.ChangeMembersCountHandler();
     EXPECT_EQ(captain.membersCounter->countText->text(), "1");
     EXPECT_FALSE(captain.Name().empty());
 }

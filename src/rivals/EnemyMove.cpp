@@ -52,7 +52,7 @@ void EnemyMove::FreeWalk() {
         return;
     }
     if (CheckTargetIsReach()) {
-        enemyController->SetMobState(MobStatesType::Idle);
+        Arrive();
         _hasTarget = false;
     }
     _lastTime = Time::time();
@@ -67,13 +67,19 @@ void EnemyMove::ToTarhetWalk(Transform& target) {
         return;
     }
     if (CheckTargetIsReach()) {
-        enemyController->SetMobState(MobStatesType::Idle);
+        Arrive();
         // The authored spot decides which way the captain sprays.
         transform().SetRotation(target.rotation());
     } else if (navMeshAgent->velocity().magnitude() < STALL_SPEED) {
         // Pushed off its way and come to rest: send it on again.
         SendTo(target);
     }
+}
+
+void EnemyMove::Arrive() {
+    enemyController->SetMobState(MobStatesType::Idle);
+    navMeshAgent->ResetPath();
+    navMeshAgent->SetVelocity(Vector3::zero());
 }
 
 bool EnemyMove::CheckTargetIsReach() const {

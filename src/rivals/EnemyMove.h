@@ -40,6 +40,9 @@ public:
 
 private:
     void SendTo(Transform& target);
+    // Idle where it stands: the agent's own braking would carry it on for
+    // most of a unit in the idle pose.
+    void Arrive();
 
     float _lastTime = 0;
     bool _hasTarget = false;

@@ -2,6 +2,7 @@
 
 #include "fires/BuildingFireController.h"
 #include "fires/CityFirestController.h"
+#include "platform/navigation/NavMesh.h"
 #include "platform/physics/Rigidbody.h"
 #include "flow/GameData.h"
 #include "teams/CollisionController.h"
@@ -112,6 +113,32 @@ TEST_F(EnemyFireClaimTest, AFireOutStaysClaimedUntilItBurnsAgain) {
     Frames(1);
     EXPECT_TRUE(fire.BuildingEnemySelected());
     EXPECT_EQ(captain.SelectedFire(), &fire);
+}
+
+TEST_F(EnemyFireClaimTest, ACaptainStandsStillAtItsFireSpotFromTheStepItTurnsIdle) {
+    engine.AddSystem(std::make_unique<NavMesh>());
+    NavMeshInput ground;
+    ground.groundSize = {80, 60};
+    std::string error;
+    ASSERT_TRUE(NavMesh::Build(ground, &error)) << error;
+    // Walks 30 units at full speed, so it comes in running.
+    BuildingFireController& fire = Building({15, 0, 10});
+    EnemyController& captain = Captain({-15, 0, 7});
+    Ignite({&fire});
+    Frames(1);
+    ASSERT_EQ(captain.CurrentTarget(), fire.enemyPoints[0].get());
+
+    int steps = 0;
+    for (; steps < 50 * 10 && captain.MobState() != MobStatesType::Idle; ++steps) Frames(1);
+    ASSERT_EQ(captain.MobState(), MobStatesType::Idle) << "never arrived";
+    ASSERT_GT(steps, 50 * 3) << "it walked there";
+    const Vector3 arrived = captain.Transform().position();
+    for (int step = 0; step < 50; ++step) {
+        Frames(1);
+        ASSERT_EQ(captain.MobState(), MobStatesType::Idle) << "step " << step;
+    }
+    EXPECT_LT(Vector3::Distance(captain.Transform().position(), arrived), 0.2f) << "drift in the idle pose";
+    EXPECT_EQ(captain.Transform().rotation(), fire.enemyPoints[0]->rotation()) << "faces the way the spot does";
 }
 
 TEST_F(EnemyFireClaimTest, AKnockedOutCaptainsJetNoLongerWorksOnItsFire) {

@@ -22,12 +22,13 @@ const Color DARK = Color::FromBytes(30, 30, 36);
 const Color FIRE_ORANGE = Color::FromBytes(255, 120, 20);
 constexpr Vector2 POINTER_SIZE{120, 120};
 
-// The triangle picture points up; turned a quarter it points along +x, with
-// its tip at the pointer's own place on the screen's border.
+// The triangle picture points down (it is the marker over a leader's head);
+// turned a quarter anticlockwise it points along +x, out towards the target,
+// with its tip just inside the pointer's own place on the screen's border.
 Image& Arrow(Transform& parent, const Color& color) {
     Image& arrow = Picture("Arrow", parent, {CENTRE, {-45, 0}, {90, 70}}, "", color);
     arrow.sprite = Sprite{"Icons/Triangle"};
-    arrow.transform().SetLocalEulerAngles({0, 0, -90});
+    arrow.transform().SetLocalEulerAngles({0, 0, 90});
     arrow.raycastTarget = false;
     return arrow;
 }
@@ -52,6 +53,10 @@ ObjectTemplate EnemyCompass() {
 
 void Build(Transform& hud) {
     GameObject& layer = Fill("Pointers", hud);
+    // First in the HUD, so the clock, the counters and everything else of the
+    // HUD (and the live board, drawn after the HUD) cover a pointer that
+    // reaches under them: the pointers keep to the border.
+    layer.transform().SetAsFirstSibling();
     GameObject& container = Fill("EnemyCompasses", layer.transform());
     EnemyCompassSpawner& spawner = layer.AddComponent<EnemyCompassSpawner>();
     spawner.compasesContainer = &container.transform();

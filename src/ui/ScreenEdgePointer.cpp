@@ -1,12 +1,10 @@
 #include "ui/ScreenEdgePointer.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "platform/camera/Camera.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Transform.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
 namespace brigade {
@@ -28,14 +26,7 @@ void ScreenEdgePointer::Place(RectTransform& pointer, const Vector3& from, const
     // puts the point on the border, in a corner for the diagonals.
     const float x = Mathf::Clamp(screenWidth / 2 + screenWidth * std::cos(theta), 0.0f, screenWidth);
     const float y = Mathf::Clamp(screenHeight / 2 + screenHeight * std::sin(theta), 0.0f, screenHeight);
-    // The HUD is laid out in reference pixels; the place is in screen pixels.
-    const Canvas* canvas = pointer.canvas();
-    const float scale = canvas ? canvas->scaleFactor() : 1.0f;
-    const float band = (x < LIVE_BOARD_WIDTH * scale ? LIVE_BOARD_DEPTH : HUD_TOP_BAND) * scale;
-    // The band never takes more than the top half, so on a very short screen
-    // the pointers still have somewhere to go.
-    const float top = std::max(screenHeight - band, screenHeight / 2);
-    pointer.SetCanvasPosition({x, std::min(y, top)});
+    pointer.SetCanvasPosition({x, y});
     Transform& t = pointer.transform();
     Vector3 local = t.localPosition();
     local.z = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "fires/CityFirestController.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Mathf.h"
 #include "platform/core/Transform.h"
 #include "platform/graphics/Material.h"
 #include "platform/input/Screen.h"
@@ -148,7 +150,7 @@ TEST_F(OffScreenPointersTest, PlacedOnTheBorderTowardsTheTargetAndTintedInTheTea
     EXPECT_NEAR(r.transform().localEulerAngles().z, 0, 1e-3f);
     RectTransform& d = *diagonal.compass->GetComponent<RectTransform>();
     EXPECT_NEAR(d.canvasPosition().x, 1080, 1e-2f);
-    EXPECT_NEAR(d.canvasPosition().y, 1920 - ScreenEdgePointer::HUD_TOP_BAND, 1e-2f);
+    EXPECT_NEAR(d.canvasPosition().y, 1920, 1e-2f) << "the top-right corner, whatever the HUD shows there";
     EXPECT_NEAR(d.transform().localEulerAngles().z, 45, 1e-3f);
     // The counter stays upright while the arrow turns, and counts the captain.
     EXPECT_NEAR(Quaternion::Angle(diagonal.compass->counterTextRectTransform->transform().rotation(),
@@ -158,37 +160,34 @@ TEST_F(OffScreenPointersTest, PlacedOnTheBorderTowardsTheTargetAndTintedInTheTea
     EXPECT_EQ(right.compass->counterCircleImage->color(), red.color());
 }
 
-TEST_F(OffScreenPointersTest, PlacementCoversEveryQuarterOfTheBorderAndKeepsOffTheHud) {
+TEST_F(OffScreenPointersTest, PlacementPutsEveryDirectionOnTheBorderInACornerForTheDiagonals) {
     struct Case {
+        Vector2 screen;
         Vector3 direction;
         Vector2 pixel;
         float angle;
     };
-    // Up the screen the place drops below the clock and counters, and at the
-    // top left further, below the live board; the arrow still aims true.
-    const float underCounters = 1920 - ScreenEdgePointer::HUD_TOP_BAND;
-    const float underBoard = 1920 - ScreenEdgePointer::LIVE_BOARD_DEPTH;
-    const Case cases[] = {{{0, 0, 1}, {540, underCounters}, 90}, {{-1, 0, 1}, {0, underBoard}, 135}, {{-1, 0, 0}, {0, 960}, 180},
-                          {{0, 0, -1}, {540, 0}, -90}, {{-1, 0, -1}, {0, 0}, -135}};
+    // x = w/2 + w cos, y = h/2 + h sin, each clamped to the screen: a corner
+    // as soon as both |cos| and |sin| reach 0.5, the top band included.
+    const float c30 = std::cos(30 * Mathf::Deg2Rad), s30 = std::sin(30 * Mathf::Deg2Rad);
+    const Case cases[] = {
+        {{1080, 1920}, {1, 0, 0}, {1080, 960}, 0},       {{1080, 1920}, {1, 0, 1}, {1080, 1920}, 45},
+        {{1080, 1920}, {0, 0, 1}, {540, 1920}, 90},      {{1080, 1920}, {-1, 0, 1}, {0, 1920}, 135},
+        {{1080, 1920}, {-1, 0, 0}, {0, 960}, 180},       {{1080, 1920}, {-1, 0, -1}, {0, 0}, -135},
+        {{1080, 1920}, {0, 0, -1}, {540, 0}, -90},       {{1080, 1920}, {1, 0, -1}, {1080, 0}, -45},
+        {{1080, 1920}, {c30, 0, s30}, {1080, 1920}, 30}, {{1080, 1920}, {0.9f, 0, 0.3f}, {1080, 960 + 1920 * 0.3f / std::sqrt(0.9f)}, 18.43495f},
+        {{540, 960}, {0, 0, 1}, {270, 960}, 90},         {{540, 960}, {-1, 0, 1}, {0, 960}, 135},
+    };
     for (const Case& c : cases) {
+        Screen::SetSize(static_cast<int>(c.screen.x), static_cast<int>(c.screen.y));
         GameObject& pointer = engine.scene().CreateGameObject("Pointer", spawner->compasesContainer);
         RectTransform& rect = pointer.AddComponent<RectTransform>();
-        ScreenEdgePointer::Place(rect, {2, 0, 2}, Vector3{2, 0, 2} + c.direction, 1080, 1920);
-        EXPECT_NEAR(rect.canvasPosition().x, c.pixel.x, 1e-2f) << c.angle;
-        EXPECT_NEAR(rect.canvasPosition().y, c.pixel.y, 1e-2f) << c.angle;
+        ScreenEdgePointer::Place(rect, {2, 0, 2}, Vector3{2, 0, 2} + c.direction, c.screen.x, c.screen.y);
+        EXPECT_NEAR(rect.canvasPosition().x, c.pixel.x, 1e-1f) << c.screen.x << " " << c.angle;
+        EXPECT_NEAR(rect.canvasPosition().y, c.pixel.y, 1e-1f) << c.screen.x << " " << c.angle;
         EXPECT_NEAR(Quaternion::Angle(pointer.transform().localRotation(), Quaternion::Euler(0, 0, c.angle)), 0, 1e-2f)
             << c.angle;
     }
-}
-
-TEST_F(OffScreenPointersTest, HudBandShrinksWithTheCanvasOnASmallerScreen) {
-    Screen::SetSize(540, 960);
-    GameObject& pointer = engine.scene().CreateGameObject("Pointer", spawner->compasesContainer);
-    RectTransform& rect = pointer.AddComponent<RectTransform>();
-    ScreenEdgePointer::Place(rect, {}, {0, 0, 1}, 540, 960);
-    EXPECT_NEAR(rect.canvasPosition().y, 960 - ScreenEdgePointer::HUD_TOP_BAND / 2, 1e-2f);
-    ScreenEdgePointer::Place(rect, {}, {-1, 0, 1}, 540, 960);
-    EXPECT_NEAR(rect.canvasPosition().y, 960 - ScreenEdgePointer::LIVE_BOARD_DEPTH / 2, 1e-2f);
     Screen::SetSize(1080, 1920);  // the screen is shared with the tests after this one
 }
 
@@ -255,7 +254,7 @@ TEST_F(OffScreenPointersTest, FirePointerAimsAtTheNearestBurningBuildingWhileItI
     engine.Frame(0.02f);
     EXPECT_EQ(compass.Target(), (Vector3{0, 0, 30}));
     ASSERT_TRUE(container.activeSelf());
-    EXPECT_NEAR(pointer.GetComponent<RectTransform>()->canvasPosition().y, 1920 - ScreenEdgePointer::HUD_TOP_BAND, 1e-2f);
+    EXPECT_NEAR(pointer.GetComponent<RectTransform>()->canvasPosition().y, 1920, 1e-2f);
     EXPECT_NEAR(Quaternion::Angle(icon.transform().rotation(), Quaternion::identity()), 0, 1e-3f);
 
     fires.RemoveFireBuilding(near);

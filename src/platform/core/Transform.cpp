@@ -85,6 +85,13 @@ int Transform::GetSiblingIndex() const {
     return static_cast<int>(it - _parent->_children.begin());
 }
 
+void Transform::SetAsFirstSibling() {
+    if (!_parent) return;
+    std::vector<Transform*>& siblings = _parent->_children;
+    const auto at = std::find(siblings.begin(), siblings.end(), this);
+    std::rotate(siblings.begin(), at, at + 1);
+}
+
 Transform* Transform::Find(std::string_view childName) const {
     for (Transform* c : _children)
         if (c->gameObject().name() == childName) return c;

@@ -61,6 +61,8 @@ public:
     Transform& GetChild(int index) const { return *_children[static_cast<std::size_t>(index)]; }
     const std::vector<Transform*>& children() const { return _children; }
     int GetSiblingIndex() const;
+    // First among its siblings, so it is drawn (and its children) before them.
+    void SetAsFirstSibling();
     Transform* Find(std::string_view childName) const;
     bool IsChildOf(const Transform& other) const;
 

@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
 
 #include "flow/GameController.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Transform.h"
+#include "platform/input/InputRecorder.h"
+#include "platform/input/RecordedInputSource.h"
+#include "platform/ui/FloatingJoystick.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/physics/Rigidbody.h"
 #include "PlayerScene.h"
 
@@ -77,6 +85,51 @@ TEST_F(PlayerMoveTest, CentredStickWhileHeldStandsStillAndKeepsTheFacing) {
     EXPECT_EQ(Velocity(), Vector3::zero());
     EXPECT_EQ(player->moveController->Direction(), Vector3::zero());
     EXPECT_NEAR(Facing().x, 1, 1e-3f);
+}
+
+// A quick flick, as phones often deliver it: the press and the first move
+// arrive in one frame, then the finger rests on the stick. Played from a
+// recording, the way the game replays input; once with the mouse button,
+// once with a finger.
+TEST_F(PlayerMoveTest, APressAndItsFirstMoveInOneFramePlaceTheStickAndSteerInThatFrame) {
+    const Vector2 right = PRESS + Vector2{150, 0}, left = PRESS + Vector2{-150, 0};
+    const std::map<int, std::vector<InputEvent>> script = {
+        {0, {InputEvent::Mouse(Kind::Down, PRESS), InputEvent::Mouse(Kind::Move, right)}},
+        {30, {InputEvent::Mouse(Kind::Up, right)}},
+        {40, {InputEvent::Finger(Kind::Down, 7, PRESS), InputEvent::Finger(Kind::Move, 7, left)}},
+    };
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("brigade-flick-" + std::to_string(::getpid()) + ".input");
+    std::string error;
+    {
+        std::unique_ptr<InputRecorder> recorder = InputRecorder::Create(file, 1080, 1920, error);
+        ASSERT_TRUE(recorder) << error;
+        for (int frame = 0; frame < 70; ++frame)
+            recorder->RecordFrame(script.contains(frame) ? script.at(frame) : std::vector<InputEvent>{});
+    }
+    std::unique_ptr<RecordedInputSource> recording = RecordedInputSource::Load(file, error);
+    std::filesystem::remove(file);
+    ASSERT_TRUE(recording) << error;
+    engine.GetSystem<InputSystem>()->SetSource(std::move(recording));
+    const FloatingJoystick& stick = *GameObject::FindWithTag("Joystick")->GetComponent<FloatingJoystick>();
+
+    struct Flick {
+        int pressFrame;
+        float way;  // world x of the steering
+    };
+    int frame = 0;
+    for (const Flick flick : {Flick{0, 1}, Flick{40, -1}}) {
+        for (; frame <= flick.pressFrame; ++frame) Frame();
+        // The press frame itself.
+        EXPECT_NEAR(stick.Horizontal(), flick.way, 1e-4f) << "frame " << flick.pressFrame;
+        EXPECT_NEAR(stick.handle->anchoredPosition.x * flick.way, 150, 1) << "the knob sits under the finger";
+        EXPECT_NEAR(Velocity().x, 7 * flick.way, 1e-4f) << "frame " << flick.pressFrame;
+        EXPECT_TRUE(Anim("isRun"));
+        // Held without moving: the leader keeps running that way.
+        for (const int last = flick.pressFrame + 25; frame <= last; ++frame) Frame();
+        EXPECT_NEAR(Velocity().x, 7 * flick.way, 1e-3f) << "held, frame " << frame;
+        EXPECT_NEAR(Facing().x, flick.way, 1e-3f);
+    }
 }
 
 TEST_F(PlayerMoveTest, NothingMovesOrTurnsTheLeaderAfterDisableMove) {

@@ -11,7 +11,7 @@ const Touch& Input::GetTouch(int index) {
 void Input::Clear() {
     _touches.clear();
     _held = _pressedThisFrame = _releasedThisFrame = _simulated = false;
-    _mousePosition = Vector2::zero();
+    _mousePosition = _mousePressPosition = Vector2::zero();
 }
 
 }  // namespace brigade

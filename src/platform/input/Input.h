@@ -23,6 +23,10 @@ public:
     static bool GetMouseButtonUp(int button) { return button == 0 && _releasedThisFrame; }
     // Last known pointer position in screen pixels, origin bottom-left.
     static Vector2 mousePosition() { return _mousePosition; }
+    // Where the primary button went down, for the frame it does so
+    // (GetMouseButtonDown): a quick flick may press and move within one
+    // frame, and mousePosition is then already past this point.
+    static Vector2 mousePressPosition() { return _mousePressPosition; }
     // The primary button state this frame comes from the first touch, not a
     // mouse (see InputSystem::simulateMouseWithTouches). The UI then takes
     // the touch alone, so one tap never counts twice.
@@ -37,6 +41,7 @@ private:
     static inline bool _pressedThisFrame = false;
     static inline bool _releasedThisFrame = false;
     static inline Vector2 _mousePosition;
+    static inline Vector2 _mousePressPosition;
     static inline bool _simulated = false;
 };
 

@@ -82,7 +82,7 @@ bool InputSystem::ApplyMouse(const InputEvent& event) {
             if (_mouse.released) return false;
             if (_mouse.held) return true;
             _mouse.held = _mouse.pressed = true;
-            _mouse.position = event.position;
+            _mouse.position = _mouse.pressPosition = event.position;
             return true;
         case InputEvent::Kind::Move:
             _mouse.position = event.position;
@@ -120,6 +120,7 @@ void InputSystem::Publish() {
     Input::_releasedThisFrame = !held && _wasHeld;
     Input::_simulated = first && !mouseInUse;
     Input::_mousePosition = Input::_simulated ? first->position : _mouse.position;
+    Input::_mousePressPosition = Input::_simulated ? first->position - first->deltaPosition : _mouse.pressPosition;
     _wasHeld = held;
 }
 

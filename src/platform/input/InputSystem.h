@@ -59,6 +59,7 @@ private:
     struct Mouse {
         bool held = false, pressed = false, released = false;
         Vector2 position;
+        Vector2 pressPosition;
     } _mouse;
     bool _wasHeld = false;
 };

@@ -27,7 +27,12 @@ Button* LiveButton(const GameObject& object) {
 void UiEventSystem::BeginFrame() {
     for (const Touch& t : Input::touches()) {
         switch (t.phase) {
-            case TouchPhase::Began: Down(t.fingerId, t.position); break;
+            case TouchPhase::Began:
+                // A finger that moved in the frame it went down presses
+                // where it touched and drags on from there at once.
+                Down(t.fingerId, t.position - t.deltaPosition);
+                if (!(t.deltaPosition == Vector2::zero())) Drag(t.fingerId, t.position);
+                break;
             case TouchPhase::Moved: Drag(t.fingerId, t.position); break;
             case TouchPhase::Ended: Up(t.fingerId, t.position, false); break;
             case TouchPhase::Canceled: Up(t.fingerId, t.position, true); break;
@@ -36,10 +41,15 @@ void UiEventSystem::BeginFrame() {
     }
     const Vector2 mouse = Input::mousePosition();
     if (!Input::mouseSimulatedByTouch()) {
-        if (Input::GetMouseButtonDown(0))
-            Down(PointerData::MOUSE, mouse);
-        else if (Input::GetMouseButton(0) && !(mouse == _lastMousePosition))
+        const Vector2 press = Input::mousePressPosition();
+        if (Input::GetMouseButtonDown(0)) {
+            // The same for the button: the press where it went down, then
+            // the move made in that frame.
+            Down(PointerData::MOUSE, press);
+            if (!(mouse == press)) Drag(PointerData::MOUSE, mouse);
+        } else if (Input::GetMouseButton(0) && !(mouse == _lastMousePosition)) {
             Drag(PointerData::MOUSE, mouse);
+        }
         if (Input::GetMouseButtonUp(0)) Up(PointerData::MOUSE, mouse, false);
     }
     _lastMousePosition = mouse;

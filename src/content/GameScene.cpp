@@ -86,11 +86,9 @@ void GameScene::Build() {
     // LevelsData and LevelsController come first: the game flow controller's
     // creation asks them for the level.
     LevelsData& data = scene.CreateGameObject("LevelsData").AddComponent<LevelsData>();
-    std::string error;
-    if (auto settings = LevelSettingsFile::Load(error))
-        data.levelSettings = std::move(*settings);
-    else
-        Log::Error("{}", error);
+    std::vector<std::string> faults;
+    if (auto settings = LevelSettingsFile::Load(faults)) data.levelSettings = std::move(*settings);
+    for (const std::string& fault : faults) Log::Error("{}", fault);
     LevelsController& levels = scene.CreateGameObject("LevelsController").AddComponent<LevelsController>();
 
     // Every component of the level reads templates and colours from here,

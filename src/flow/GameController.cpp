@@ -52,11 +52,12 @@ void GameController::OnStart() {
 
 Routine GameController::TimerRoutine() {
     const auto* settings = LevelsController::Instance ? &LevelsController::Instance->CurrentLevelSettings() : nullptr;
-    if (!settings || !*settings) {
-        Log::Error("{}: the level has no settings, so its countdown does not run", gameObject().name());
-        co_return;
-    }
-    const int levelTime = (*settings)->levelTime;
+    const bool authored = settings && *settings;
+    // A level without settings still ends, so the player is never held in it.
+    if (!authored)
+        Log::Error("{}: the level has no settings, so it ends after the fallback {} seconds", gameObject().name(),
+                   LevelSetting::FALLBACK_LEVEL_TIME);
+    const int levelTime = authored ? (*settings)->levelTime : LevelSetting::FALLBACK_LEVEL_TIME;
     if (uiController) uiController->ShowTime(levelTime - _currentTime);
     // Each second ends on the countdown's own beat, counted from its start
     // rather than from the frame that ended the second before, so that the

@@ -26,9 +26,10 @@ std::shared_ptr<const CityPlan> LoadShipped(int n) {
 
 TEST(ShippedLevelsTest, TheCatalogueHasEightLevelsEachWithItsLevelTime) {
     EXPECT_EQ(Resources::ListNames("Levels", ".json").size(), static_cast<std::size_t>(SHIPPED_LEVELS));
-    std::string error;
-    std::optional<std::vector<LevelSetting>> settings = LevelSettingsFile::Load(error);
-    ASSERT_TRUE(settings) << error;
+    std::vector<std::string> faults;
+    std::optional<std::vector<LevelSetting>> settings = LevelSettingsFile::Load(faults);
+    ASSERT_TRUE(settings);
+    EXPECT_TRUE(faults.empty()) << faults.front();
     EXPECT_EQ(settings->size(), static_cast<std::size_t>(SHIPPED_LEVELS));
 }
 

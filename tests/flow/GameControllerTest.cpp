@@ -13,6 +13,7 @@
 #include "flow/LevelsData.h"
 #include "platform/animation/TweenSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scheduler.h"
 #include "platform/core/Time.h"
@@ -32,7 +33,9 @@
 namespace brigade::test {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 // What the level's end touches, in the order it happened.
 std::vector<std::string> g_log;
@@ -87,7 +90,7 @@ protected:
     void Build() {
         Scene& scene = Scene::Current();
         LevelsData& data = scene.CreateGameObject("LevelsData").AddComponent<LevelsData>();
-        data.levelSettings.assign(8, LevelSetting{levelTime});
+        if (hasSettings) data.levelSettings.assign(8, LevelSetting{levelTime});
         LevelsController& levels = scene.CreateGameObject("LevelsController").AddComponent<LevelsController>();
         SceneResources& resources = scene.CreateGameObject("SceneResources").AddComponent<SceneResources>();
         resources._confetti = {"Confetti", [](GameObject&) {
@@ -124,6 +127,7 @@ protected:
 
     static constexpr float STEP = 0.02f;
     int levelTime = 60;
+    bool hasSettings = true;
     Engine engine;
     GameScreens screens;
 };
@@ -152,12 +156,44 @@ TEST_F(GameControllerTest, CountdownShowsEverySecondAndEndsTheLevelAfterLevelTim
     EXPECT_EQ(g_levelEndTimes.size(), 1u);
 }
 
-TEST_F(GameControllerTest, LevelTimeZeroEndsTheLevelAtTheFirstStep) {
+TEST_F(GameControllerTest, LevelTimeOfZeroOrLessEndsTheLevelAtTheFirstStep) {
     Settings::SetInt(GameController::SHOW_TUTOR_TAG, 0);
-    levelTime = 0;
+    for (int time : {0, -5}) {
+        g_levelEndTimes.clear();
+        levelTime = time;
+        Start();
+        EXPECT_EQ(g_levelEndTimes.size(), 1u) << time;
+        const float menuAt = AdvanceUntil([] { return ShownMenu() == MenuTypes::LevelEnd; }, 3.0f);
+        EXPECT_NEAR(menuAt - g_levelEndTimes.front(), GameController::LEVEL_END_MENU_DELAY, 0.03f) << time;
+    }
+}
+
+TEST_F(GameControllerTest, AnHourAndMoreCountsDownLikeAnyOtherTime) {
+    Settings::SetInt(GameController::SHOW_TUTOR_TAG, 0);
+    levelTime = 4000;
     Start();
-    EXPECT_EQ(g_levelEndTimes.size(), 1u);
-    EXPECT_EQ(Clock(), "0:00");
+    EXPECT_EQ(Clock(), "66:40");
+    Advance(2.0f);
+    EXPECT_EQ(Clock(), "66:38");
+    EXPECT_TRUE(g_levelEndTimes.empty());
+}
+
+TEST_F(GameControllerTest, ALevelWithoutSettingsSaysSoAndEndsAfterTheFallbackTime) {
+    Settings::SetInt(GameController::SHOW_TUTOR_TAG, 0);
+    hasSettings = false;
+    std::vector<std::string> errors;
+    Log::SetSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+    Start();
+    Log::SetSink({});
+    EXPECT_THAT(errors, Contains(HasSubstr(fmt::format("the level has no settings, so it ends after the fallback {} seconds",
+                                                       LevelSetting::FALLBACK_LEVEL_TIME))));
+    const float firstFrame = Time::time();
+    EXPECT_EQ(Clock(), fmt::format("{}:00", LevelSetting::FALLBACK_LEVEL_TIME / 60));
+    AdvanceUntil([] { return !g_levelEndTimes.empty(); }, LevelSetting::FALLBACK_LEVEL_TIME + 2.0f);
+    ASSERT_EQ(g_levelEndTimes.size(), 1u);
+    EXPECT_NEAR(g_levelEndTimes.front() - firstFrame, LevelSetting::FALLBACK_LEVEL_TIME, 0.03f);
 }
 
 TEST_F(GameControllerTest, TutorialHoldsTheClockUntilTheFirstSteeringAndIsSeenOnce) {

@@ -88,9 +88,10 @@ const Breakage BREAKAGES[] = {
     {"LevelsDataMissing", "LevelsData.json", Remove, "LevelsData.json", "no resource"},
     {"LevelsDataEmpty", "LevelsData.json", Text(""), "LevelsData.json", "not valid JSON"},
     {"LevelsDataWrongType", "LevelsData.json", Set("/levelSettings/0/levelTime", "\"90\""), "LevelsData.json",
-     "levelSettings[0].levelTime: missing or not a whole number"},
-    {"LevelsDataOutOfRange", "LevelsData.json", Set("/levelSettings/0/levelTime", "-5"), "LevelsData.json",
-     "levelSettings[0].levelTime: -5 is outside 0 to 3600"},
+     "levelSettings[0].levelTime: \"90\" is not a finite number"},
+    // Only the entry without a number is refused, not the file.
+    {"LevelsDataNotANumber", "LevelsData.json", Text("{\"levelSettings\": [{\"levelTime\": null}, {\"levelTime\": 120}]}"),
+     "LevelsData.json", "levelSettings[0].levelTime: null is not a finite number; level template 0 plays the fallback"},
     // An empty names file is one empty name by the names format, so only a
     // missing one is a fault.
     {"NamesMissing", "Names/France.txt", Remove, "Names/France", "no resource"},

@@ -15,7 +15,9 @@
 #include "content/SceneResourcesContent.h"
 #include "content/Tuning.h"
 #include "feedback/AppEventsManager.h"
+#include "feedback/AttributionManager.h"
 #include "feedback/Soundscape.h"
+#include "feedback/VibrationControllerBase.h"
 #include "fires/CityFirestController.h"
 #include "flow/GameController.h"
 #include "flow/LevelsController.h"
@@ -100,6 +102,10 @@ void GameScene::Build() {
     // Before the effects pool, which takes the main camera when it is created.
     GameObject& cameraRig = BuildCamera();
     scene.CreateGameObject("AppEventsManager").AddComponent<AppEventsManager>();
+    // Install attribution starts before the first frame; the vibration
+    // service is initialised for the authored controls that buzz the phone.
+    scene.CreateGameObject("AttributionManager").AddComponent<AttributionManager>();
+    scene.CreateGameObject("VibrationControllerBase").AddComponent<VibrationControllerBase>();
 
     GameScreens screens = GameScreens::Build(levels);
     // Rival captains ask the pointer spawner for their arrows before their first frame.

@@ -21,7 +21,10 @@ public:
     void Vibrate(std::int64_t milliseconds) override { calls.push_back("vibrate " + std::to_string(milliseconds)); }
     void VibratePattern(std::span<const std::int64_t> pattern, int repeat) override {
         std::string text = "pattern ";
-        for (std::size_t i = 0; i < pattern.size(); ++i) text += (i ? "," : "") + std::to_string(pattern[i]);
+        for (std::size_t i = 0; i < pattern.size(); ++i) {
+            if (i) text += ',';
+            text += std::to_string(pattern[i]);
+        }
         calls.push_back(text + " repeat " + std::to_string(repeat));
     }
 };

@@ -1,5 +1,7 @@
 #include "ui/UIController.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "platform/animation/Animator.h"
@@ -30,6 +32,9 @@ void UIController::OnStart() {
 }
 
 void UIController::ShowTime(int value) {
+    // A level authored with a negative time ends in its first step; its clock
+    // reads 0:00 for that moment rather than a minus sign inside the digits.
+    value = std::max(value, 0);
     const int minutes = value / 60;
     const int seconds = value < 60 ? value : value % 60;
     // Both warnings belong to the last minute only, so 1:10 warns of nothing.

@@ -75,6 +75,7 @@ TEST(UIControllerTimeTest, ShowTimeFormatsTheClockAndRaisesEachWarningInTheLastM
         {60, "1:00", false, false, "Hurry!"}, {10, "0:10", true, false, "Hurry!"},
         {9, "0:09", true, false, "Hurry!"},   {6, "0:06", true, true, "Hurry!"},
         {5, "0:05", true, true, "5"},         {0, "0:00", true, true, "0"},
+        {-5, "0:00", true, true, "0"},
     };
     for (const TimeCase& c : cases) {
         Hud fresh;

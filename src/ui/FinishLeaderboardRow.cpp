@@ -5,6 +5,7 @@
 #include "flow/Constants.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/TextContrast.h"
 
 namespace brigade {
 
@@ -12,7 +13,7 @@ void FinishLeaderboardRow::SetPlace(const std::string& name, int place, int scor
                                     const Color& color) {
     _name = name;
     bool isPlayer = name == Constants::PLAYER_NAME;
-    Color textColor = isPlayer ? Color::white() : color;
+    Color textColor = isPlayer ? Color::white() : TextContrast::Readable(color, textBackdrop);
     placeText->SetText(fmt::format("{}{}", place, placePostfix));
     nameText->SetText(name);
     scoreText->SetText(fmt::format("{}", score));

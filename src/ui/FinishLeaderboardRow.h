@@ -24,6 +24,9 @@ public:
     Text* firesText = nullptr;
     Image* skull = nullptr;
     Image* rowImage = nullptr;
+    // What a rival's texts are read against at worst; team colours too dark
+    // for it are lightened until they read.
+    Color textBackdrop = Color::black();
 
     void SetPlace(const std::string& name, int place, int score, int fires, bool isDead, const Color& color);
 

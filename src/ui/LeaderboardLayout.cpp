@@ -8,6 +8,7 @@
 #include "ui/FinishLeaderboardRow.h"
 #include "ui/LeaderboardController.h"
 #include "ui/LeaderboardRow.h"
+#include "ui/TextContrast.h"
 
 namespace brigade {
 
@@ -31,6 +32,10 @@ constexpr float SKULL_SIZE = 64;
 constexpr float PLACE_END = 0.14f, NAME_END = 0.62f, SCORE_END = 0.82f;
 
 const Color HEADING_COLOR = Color::FromBytes(255, 255, 255, 200);
+// Under each live row's own translucent background: the board sits over the
+// city, and a sunlit sidewalk behind a row would leave no colour readable on
+// it. With this plate the row stays dark over anything.
+const Color LIVE_ROW_BACKING = Color::FromBytes(14, 18, 30, 200);
 
 RectTransform& Node(const char* name, Transform& parent) {
     return Scene::Current().CreateGameObject(name, &parent).AddComponent<RectTransform>();
@@ -68,10 +73,16 @@ Image& Background(GameObject& go, const Color& color) {
 LeaderboardRow& LiveRow(const char* name, Transform& board, float top) {
     RectTransform& rect = Strip(name, board, top, LIVE_ROW_HEIGHT);
     auto& row = rect.gameObject().AddComponent<LeaderboardRow>();
-    // The first child holds everything the row shows; it is what pulses.
+    // The first child holds everything the row shows; it is what pulses,
+    // about its left edge, so that a pulse never pushes it off the screen.
     RectTransform& container = Node("Container", rect.transform());
     container.Stretch();
-    row.rowImage = &Background(container.gameObject(), LeaderboardRow::ROW_COLOR);
+    container.pivot = {0, 0.5f};
+    Background(container.gameObject(), LIVE_ROW_BACKING);
+    RectTransform& background = Node("Background", container.transform());
+    background.Stretch();
+    row.rowImage = &Background(background.gameObject(), LeaderboardRow::ROW_COLOR);
+    row.textBackdrop = TextContrast::Over(LeaderboardRow::ROW_COLOR, TextContrast::Over(LIVE_ROW_BACKING, Color::white()));
     row.placePrefix = "#";
     row.nameText = &Label(Column("Name", container.transform(), 0, 0.75f, 18), TextAlignment::MiddleLeft);
     row.scoreText = &Label(Column("Score", container.transform(), 0.75f, 1, 18), TextAlignment::MiddleRight);
@@ -82,6 +93,8 @@ FinishLeaderboardRow& FinishRow(Transform& area, float top) {
     RectTransform& rect = Strip("Row", area, top, FINISH_ROW_HEIGHT);
     auto& row = rect.gameObject().AddComponent<FinishLeaderboardRow>();
     row.rowImage = &Background(rect.gameObject(), FinishLeaderboardRow::ROW_COLOR);
+    // Whatever panel the table is laid on, the row is no lighter than over white.
+    row.textBackdrop = TextContrast::Over(FinishLeaderboardRow::ROW_COLOR, Color::white());
     row.placePostfix = ".";
     row.placeText = &Label(Column("Place", rect.transform(), 0, PLACE_END), TextAlignment::MiddleCenter);
     RectTransform& skull = Node("Skull", rect.transform());

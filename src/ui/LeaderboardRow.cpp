@@ -7,6 +7,7 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/TextContrast.h"
 
 namespace brigade {
 
@@ -23,7 +24,7 @@ void LeaderboardRow::OnCreated() {
 void LeaderboardRow::SetPlace(const std::string& name, int place, int score, const Color& color) {
     _name = name;
     bool isPlayer = name == Constants::PLAYER_NAME;
-    Color textColor = isPlayer ? Color::white() : color;
+    Color textColor = isPlayer ? Color::white() : TextContrast::Readable(color, textBackdrop);
     nameText->SetText(fmt::format("{}{} {}", placePrefix, place, name));
     nameText->SetColor(textColor);
     scoreText->SetText(fmt::format("{}", score));

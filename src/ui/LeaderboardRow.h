@@ -22,6 +22,10 @@ public:
     std::string placePrefix;
     Text* scoreText = nullptr;
     Image* rowImage = nullptr;
+    // What a rival's name and score are read against at worst: the row as it
+    // looks over the brightest city behind the board. Team colours too dark
+    // for it are lightened until they read.
+    Color textBackdrop = Color::black();
 
     // The first child holds what the row shows; it is what is hidden and scaled.
     void OnCreated() override;

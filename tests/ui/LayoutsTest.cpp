@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "flow/EventController.h"
+#include "platform/animation/TweenSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Canvas.h"
@@ -18,6 +22,7 @@
 #include "ui/NameController.h"
 #include "ui/OverheadWidgetsLayout.h"
 #include "ui/RadialBarController.h"
+#include "ui/TextContrast.h"
 
 namespace brigade::test {
 namespace {
@@ -53,6 +58,77 @@ TEST_F(LayoutsTest, LiveBoardSitsInTheTopLeftCornerWithItsRowsWired) {
     // The player's row is below the third.
     EXPECT_LT(board.playerLastRow->GetComponent<RectTransform>()->canvasRect().y,
               board.row3->GetComponent<RectTransform>()->canvasRect().y);
+}
+
+TEST_F(LayoutsTest, PlayersRowPulsesAboutItsLeftEdgeAndStaysOnTheScreen) {
+    engine.AddSystem(std::make_unique<TweenSystem>());
+    scene.BeginBuild();
+    LeaderboardController& board = LeaderboardLayout::BuildLive(Canvas());
+    scene.EndBuild();
+    board.AddColor("YOU", Color(1, 0, 0));
+    board.ChangeScore("YOU", 0);
+    RectTransform& shown = *board.row1->transform().GetChild(0).gameObject().GetComponent<RectTransform>();
+    const Rect still = shown.canvasRect();
+    board.ChangeScore("YOU", 5);
+    for (int i = 0; i < 30; ++i) engine.Frame(0.02f);  // the top of the 0.6 s pulse
+    const Rect pulsed = shown.canvasRect();
+    EXPECT_NEAR(pulsed.width, still.width * 1.2f, 0.5f);
+    EXPECT_NEAR(pulsed.x, still.x, 0.01f);
+    EXPECT_GE(pulsed.x, 0.0f);
+}
+
+// Whatever colour a rival team has, its texts read on its row at the row's
+// brightest: on the live board the row's background over the plate under
+// it over a white city, on the finish table the row over white.
+TEST_F(LayoutsTest, EveryTeamColourReadsOnItsRowOfEitherBoard) {
+    scene.BeginBuild();
+    Transform& canvas = Canvas();
+    LeaderboardRow& live = *LeaderboardLayout::BuildLive(canvas).row2;
+    RectTransform& area = scene.CreateGameObject("Area", &canvas).AddComponent<RectTransform>();
+    area.sizeDelta = {900, 700};
+    FinishLeaderboardRow& finish = *LeaderboardLayout::BuildFinish(scene.CreateGameObject("Results"), area.transform()).rows[1];
+    scene.EndBuild();
+    const Color plate = live.transform().GetChild(0).gameObject().GetComponent<Image>()->color();
+    struct Board {
+        const char* name;
+        std::function<void(const Color&)> show;
+        std::vector<const Text*> texts;
+        Color backdrop;
+    };
+    const Board boards[] = {
+        {"live", [&](const Color& c) { live.SetPlace("Ann", 2, 10, c); }, {live.nameText, live.scoreText},
+         TextContrast::Over(live.rowImage->color(), TextContrast::Over(plate, Color::white()))},
+        {"finish", [&](const Color& c) { finish.SetPlace("Ann", 2, 10, 3, false, c); },
+         {finish.nameText, finish.scoreText, finish.firesText}, TextContrast::Over(finish.rowImage->color(), Color::white())},
+    };
+    const float levels[] = {0, 0.33f, 0.66f, 1};
+    for (const Board& board : boards)
+        for (float r : levels)
+            for (float g : levels)
+                for (float b : levels) {
+                    const Color team(r, g, b);
+                    board.show(team);
+                    for (const Text* text : board.texts)
+                        EXPECT_GE(TextContrast::Ratio(text->color(), board.backdrop), TextContrast::READABLE_RATIO)
+                            << board.name << " " << r << " " << g << " " << b;
+                    // A colour that reads already is kept as it is.
+                    if (TextContrast::Ratio(team, board.backdrop) >= TextContrast::READABLE_RATIO) {
+                        EXPECT_EQ(board.texts[0]->color(), team) << board.name;
+                    }
+                }
+}
+
+TEST(TextContrastTest, RatiosFollowLuminanceAndTintsKeepTheirHue) {
+    EXPECT_NEAR(TextContrast::Ratio(Color::black(), Color::white()), 21.0f, 0.01f);
+    EXPECT_NEAR(TextContrast::Ratio(Color(0.3f, 0.6f, 0.1f), Color(0.3f, 0.6f, 0.1f)), 1.0f, 1e-5f);
+    EXPECT_NEAR(TextContrast::Ratio(Color::FromBytes(118, 118, 118), Color::white()), 4.54f, 0.01f);
+    const Color navy = Color::FromBytes(20, 30, 110);
+    const Color onDark = TextContrast::Readable(navy, Color::black());
+    const Color onLight = TextContrast::Readable(Color::FromBytes(240, 228, 66), Color::white());
+    EXPECT_GE(TextContrast::Ratio(onDark, Color::black()), 4.5f);
+    EXPECT_GE(TextContrast::Ratio(onLight, Color::white()), 4.5f);
+    EXPECT_GT(onDark.b, onDark.r);  // still a blue, only lighter
+    EXPECT_LT(TextContrast::RelativeLuminance(onLight), TextContrast::RelativeLuminance(Color::FromBytes(240, 228, 66)));
 }
 
 TEST_F(LayoutsTest, FinishTableFillsItsRowsInTheMenuArea) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 
+#include "ColourDifference.h"
 #include "content/Tuning.h"
 #include "platform/core/Resources.h"
 
@@ -25,6 +26,38 @@ TEST(TuningTest, TheShippedFileLoadsIntoTheInstance) {
     ASSERT_TRUE(Tuning::instance);
     EXPECT_FALSE(Tuning::instance->colors.rivals.empty());
     EXPECT_GT(Tuning::instance->rival.longDiapasonMaxScore, 0);
+}
+
+TEST(ColourDifferenceTest, MatchesThePublishedWorkedPairs) {
+    // From the data set published with the formulation: hue wrap-round,
+    // grey against colour, and the blue region's rotation term.
+    struct Pair {
+        Lab p, q;
+        double expected;
+    } pairs[] = {
+        {{50, 2.6772, -79.7751}, {50, 0, -82.7485}, 2.0425},
+        {{50, -1.3802, -84.2814}, {50, 0, -82.7485}, 1.0000},
+        {{50, 2.5, 0}, {50, 0, -2.5}, 4.3065},
+        {{50, 2.5, 0}, {73, 25, -18}, 27.1492},
+        {{22.7233, 20.0904, -46.694}, {23.0331, 14.973, -42.5619}, 2.0373},
+        {{90.9257, -0.5406, -0.9208}, {88.6381, -0.8985, -0.7239}, 1.5381},
+    };
+    for (const Pair& pair : pairs) EXPECT_NEAR(DeltaE2000(pair.p, pair.q), pair.expected, 1e-4);
+}
+
+// Rivals draw their colours at random from this list, so any two of them
+// may meet in one level: each must be told from every other and from the
+// player's at a glance.
+TEST(TuningTest, RivalColoursDifferClearlyFromEachOtherAndFromThePlayers) {
+    ContentFault fault;
+    ASSERT_TRUE(Tuning::LoadInstance(fault)) << fault.Message();
+    const Tuning::Colors& colors = Tuning::instance->colors;
+    ASSERT_GE(colors.rivals.size(), 6u);
+    for (std::size_t i = 0; i < colors.rivals.size(); ++i) {
+        EXPECT_GE(DeltaE2000(colors.rivals[i], colors.player), 30) << "rival colour " << i;
+        for (std::size_t j = i + 1; j < colors.rivals.size(); ++j)
+            EXPECT_GE(DeltaE2000(colors.rivals[i], colors.rivals[j]), 20) << "rival colours " << i << " and " << j;
+    }
 }
 
 TEST(TuningTest, EachBrokenFieldIsNamed) {

@@ -70,7 +70,11 @@ void Chest::DisableAnim() {
 
 void Chest::OnTapped() {
     ChestsController* controller = _chestsController.get();
-    if (_isOpened || !controller || controller->KeysPickUpped() < 1) return;
+    if (_isOpened || !controller) return;
+    if (controller->KeysPickUpped() < 1) {
+        if (ChestsPanel* panel = _chestsPanel.get()) panel->ShowNoKeysLeft();
+        return;
+    }
     _isOpened = true;
     controller->SetKeysPickUpped(controller->KeysPickUpped() - 1);
     if (animator) animator->SetBool(IS_OPEN, true);

@@ -8,7 +8,9 @@
 #include "platform/animation/Tween.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
 namespace brigade {
@@ -24,6 +26,7 @@ void ChestsPanel::InitChestsPanel(ChestsController& chestsController, const std:
         for (Chest* chest : _chests)
             chest->InitChest(chestsController, *this, prizes[Random::Range(0, static_cast<int>(prizes.size()))]);
     }
+    if (continueButton) continueButton->onClick.AddListener(&chestsController, &ChestsController::HideChests);
     if (!scoreAddPointText) return;
     scoreAddPointTextTransform = &scoreAddPointText->transform();
     scoreAddPointText->SetText("0");
@@ -36,6 +39,19 @@ void ChestsPanel::ShowAddScore(int value) {
         scoreAddPointText->SetText(fmt::format("+{0}", value));
         Tween::Scale(*scoreAddPointTextTransform, 1, SETTLE_TIME);
     });
+}
+
+void ChestsPanel::OnEnabled() {
+    if (noKeysText) noKeysText->gameObject().SetActive(false);
+}
+
+void ChestsPanel::ShowNoKeysLeft() {
+    if (!noKeysText) return;
+    noKeysText->SetText(NO_KEYS_LEFT);
+    noKeysText->gameObject().SetActive(true);
+    Transform& hint = noKeysText->transform();
+    hint.SetLocalScale(Vector3::one() * BUMP_SCALE);
+    Tween::Scale(hint, 1, BUMP_TIME);
 }
 
 }  // namespace brigade

@@ -6,6 +6,7 @@
 
 namespace brigade {
 
+class Button;
 class Chest;
 class ChestsController;
 class Text;
@@ -20,8 +21,14 @@ public:
     static constexpr float BUMP_TIME = 0.5f;
     static constexpr float SETTLE_TIME = 0.2f;
 
+    static constexpr const char* NO_KEYS_LEFT = "No keys left";
+
     // Authored.
     Text* scoreAddPointText = nullptr;
+    // Closes the panel at any time; keys not spent stay for another look.
+    Button* continueButton = nullptr;
+    // Hidden until a chest is tapped with no key to open it.
+    Text* noKeysText = nullptr;
     // Taken from the label when the panel is initialised.
     Transform* scoreAddPointTextTransform = nullptr;
 
@@ -30,6 +37,11 @@ public:
     void InitChestsPanel(ChestsController& chestsController, const std::vector<Prize>& prizes);
     // The label bumps, then shows "+value": the last prize, not a sum.
     void ShowAddScore(int value);
+    // A chest was tapped with no key left: say so, with a little bump.
+    void ShowNoKeysLeft();
+
+    // Each showing of the panel starts without the hint.
+    void OnEnabled() override;
 
     const std::vector<Chest*>& Chests() const { return _chests; }
 

@@ -15,6 +15,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -31,6 +32,8 @@ const Color WOOD = Color::FromBytes(150, 86, 40);
 const Color LID_WOOD = Color::FromBytes(176, 104, 50);
 const Color STAR_VIOLET = Color::FromBytes(120, 70, 200);
 const Color WHITE = Color::white();
+const Color CONTINUE_GREEN = Color::FromBytes(0, 158, 115);
+const Color HINT_RED = Color::FromBytes(255, 130, 110);
 
 // The panel's pieces sit by their Transforms from the panel's middle, not by
 // anchors: the coin flies between Transform positions, so the chests and the
@@ -135,7 +138,7 @@ ObjectTemplate StarPrize() { return PrizeDisplay("StarPrize", "Pill", STAR_VIOLE
 
 ObjectTemplate Panel() {
     return {"ChestsPanel", [](GameObject& root) {
-                root.AddComponent<RectTransform>().sizeDelta = {1000, 720};
+                root.AddComponent<RectTransform>().sizeDelta = {1000, 900};
                 Image& background = root.AddComponent<Image>();
                 background.sprite = Sprite{"UI/Panel"};
                 background.SetColor(PANEL_DARK);
@@ -150,6 +153,14 @@ ObjectTemplate Panel() {
                 label.raycastTarget = false;
                 ChestsPanel& panel = root.AddComponent<ChestsPanel>();
                 panel.scoreAddPointText = &label;
+                // Under the title, where the eye goes after a tap that opened nothing.
+                panel.noKeysText = &Label("NoKeysLeft", root.transform(), {TOP_CENTRE, {0, -134}, {900, 64}},
+                                          ChestsPanel::NO_KEYS_LEFT, 56, HINT_RED);
+                panel.noKeysText->raycastTarget = false;
+                Image& face = Picture("ContinueButton", root.transform(), {BOTTOM_CENTRE, {0, 36}, {440, 120}}, "Button",
+                                      CONTINUE_GREEN);
+                panel.continueButton = &face.gameObject().AddComponent<Button>();
+                Label("Label", face.transform(), {CENTRE, {0, 0}, {440, 120}}, "Continue", 64, WHITE).raycastTarget = false;
                 for (int i = 0; i < 3; ++i) BuildChest(root.transform(), i, label.transform());
             }};
 }

@@ -19,6 +19,7 @@
 #include "platform/services/RecordingAudioService.h"
 #include "platform/services/Services.h"
 #include "platform/storage/Settings.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -162,6 +163,13 @@ TEST_F(ChestsTest, TapsWithoutAKeyOrOnAnOpenChestChangeNothing) {
     level.Run(0.5f);
     EXPECT_FALSE(level.ChestAt(0).IsOpened());
     EXPECT_FALSE(level.ChestAt(0).prizeContainer->activeSelf());
+    // The panel tells why nothing opened, and forgets it when shown again.
+    ASSERT_TRUE(level.Panel().noKeysText);
+    EXPECT_TRUE(level.Panel().noKeysText->gameObject().activeSelf());
+    EXPECT_EQ(level.Panel().noKeysText->text(), "No keys left");
+    level.controller->HideChests();
+    level.controller->ShowChests();
+    EXPECT_FALSE(level.Panel().noKeysText->gameObject().activeSelf());
 
     level.controller->KeyPickUp();
     level.controller->KeyPickUp();
@@ -171,6 +179,27 @@ TEST_F(ChestsTest, TapsWithoutAKeyOrOnAnOpenChestChangeNothing) {
     EXPECT_EQ(level.controller->KeysPickUpped(), 1);
     EXPECT_TRUE(level.ChestAt(0).animator->GetBool(Chest::IS_OPEN));
     EXPECT_FALSE(level.ChestAt(1).animator->GetBool(Chest::IS_OPEN));
+}
+
+TEST_F(ChestsTest, ContinueClosesThePanelAtAnyTimeAndTheKeysLeftStayForAnotherLook) {
+    Level level({ChestPrizeType::Star});
+    level.controller->KeyPickUp();
+    level.controller->KeyPickUp();
+    level.controller->ShowChests();
+    level.Tap(0);
+    ASSERT_TRUE(level.Panel().continueButton);
+    EXPECT_TRUE(level.Panel().continueButton->Press());
+    EXPECT_FALSE(level.Panel().gameObject().activeSelf());
+    EXPECT_EQ(level.recorder->hides, 2);
+    // The chest opened before the close still pays, and nothing is stored
+    // while a key is left.
+    level.Run(1.5f);
+    EXPECT_EQ(level.recorder->stars.size(), 1u);
+    EXPECT_EQ(level.controller->KeysPickUpped(), 1);
+    EXPECT_FALSE(Settings::HasKey(ChestsController::CURRENT_KEY_COUNT_TAG));
+    level.controller->ShowChests();
+    EXPECT_TRUE(level.Panel().gameObject().activeInHierarchy());
+    EXPECT_TRUE(level.ChestAt(0).IsOpened());
 }
 
 TEST_F(ChestsTest, ScoreChestFollowsItsTimelineFromRevealToTheLabel) {

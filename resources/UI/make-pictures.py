@@ -242,6 +242,41 @@ def app_icon():
     )
 
 
+def key():
+    """A golden key lying at a slant, bow at the lower left, bits down."""
+    gold = (1.0, 0.8, 0.16)
+    rim = (0.42, 0.27, 0.04)
+    shine = (1.0, 0.93, 0.6)
+
+    def turned(u, v):
+        # A quarter turn less than upright: the key rises to the right.
+        x, y = u - 0.5, v - 0.5
+        c = math.cos(math.radians(-40))
+        s = math.sin(math.radians(-40))
+        return 0.5 + x * c - y * s, 0.5 + x * s + y * c
+
+    def shape(grow):
+        def test(u, v):
+            x, y = turned(u, v)
+            r = math.hypot(x - 0.24, y - 0.5)
+            bow = 0.09 - grow < r < 0.19 + grow
+            shaft = rounded_box(x - 0.62, y - 0.5, 0.25 + grow, 0.05 + grow, 0.03) <= 0
+            bits = any(rounded_box(x - bx, y - 0.6, 0.035 + grow, 0.1 + grow, 0.015) <= 0 for bx in (0.72, 0.83))
+            return bow or shaft or bits
+        return test
+
+    def glint(u, v):
+        x, y = turned(u, v)
+        return abs(math.hypot(x - 0.24, y - 0.5) - 0.15) < 0.02 and y < 0.45
+    return layers((shape(0.035), rim), (shape(0.0), gold), (glint, shine))
+
+
+def glow(u, v):
+    """A soft round light, full in the middle and gone at the edge."""
+    r = min(1.0, math.hypot(u - 0.5, v - 0.5) / 0.5)
+    return (1.0, 1.0, 1.0, (1 - r) ** 2)
+
+
 PICTURES = {
     # name: (width, height, painter)
     "Panel": (460, 650, rounded_rect_picture(460, 650, 44)),
@@ -259,6 +294,8 @@ PICTURES = {
     "Gear": (128, 128, gear()),
     "PauseBars": (128, 128, pause_bars()),
     "AppIcon": (256, 256, app_icon()),
+    "Key": (128, 128, key()),
+    "Glow": (128, 128, glow),
 }
 
 

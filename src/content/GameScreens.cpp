@@ -18,6 +18,7 @@
 #include "chests/Wallet.h"
 #include "ui/ButtonMulticlickLocker.h"
 #include "ui/HudFader.h"
+#include "ui/KeyCounter.h"
 #include "ui/LeaderboardController.h"
 #include "ui/LeaderboardLayout.h"
 #include "ui/LevelNumberLabel.h"
@@ -92,6 +93,10 @@ void BuildCounters(UIController& hud) {
     hud.killsBlockTransform = &hud.killsText->transform();
     hud.fireCompleteText = &Counter("Fires", hud.transform(), -156, "Flame");
     hud.fireCompleteBlockTransform = &hud.fireCompleteText->transform();
+    Text& keys = Counter("Keys", hud.transform(), -282, "Key");
+    KeyCounter& keyCounter = keys.gameObject().AddComponent<KeyCounter>();
+    keyCounter.countText = &keys;
+    keyCounter.block = &keys.transform();
 }
 
 // Two variants on one card: "<name> defeated!" and "<n> people rescued!",

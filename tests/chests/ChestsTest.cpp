@@ -23,6 +23,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/KeyCounter.h"
 
 namespace brigade::test {
 namespace {
@@ -200,6 +201,32 @@ TEST_F(ChestsTest, ContinueClosesThePanelAtAnyTimeAndTheKeysLeftStayForAnotherLo
     level.controller->ShowChests();
     EXPECT_TRUE(level.Panel().gameObject().activeInHierarchy());
     EXPECT_TRUE(level.ChestAt(0).IsOpened());
+}
+
+TEST_F(ChestsTest, HudKeyCountFollowsTheKeysHeldAndBumpsOnlyOnAPickup) {
+    Level level;
+    GameObject& hud = level.engine.scene().CreateGameObject("Keys");
+    hud.AddComponent<RectTransform>();
+    KeyCounter& counter = hud.AddComponent<KeyCounter>();
+    counter.countText = &hud.AddComponent<Text>();
+    counter.block = &hud.transform();
+    level.Run(0.02f);
+    EXPECT_EQ(counter.countText->text(), "0");
+
+    level.key->OnTriggerEnter(*level.player);
+    EXPECT_EQ(counter.countText->text(), "1");
+    level.Run(0.1f);
+    EXPECT_GT(hud.transform().localScale().x, 1.2f);
+    level.key->OnTriggerEnter(*level.player);  // a second pickup mid-bump
+    EXPECT_EQ(counter.countText->text(), "2");
+    level.Run(0.5f);
+    EXPECT_EQ(hud.transform().localScale(), Vector3::one());
+
+    level.controller->ShowChests();
+    level.Tap(0);
+    EXPECT_EQ(counter.countText->text(), "1");
+    level.Run(0.1f);
+    EXPECT_EQ(hud.transform().localScale(), Vector3::one());  // spending is no pickup
 }
 
 TEST_F(ChestsTest, ScoreChestFollowsItsTimelineFromRevealToTheLabel) {

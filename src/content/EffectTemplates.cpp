@@ -28,6 +28,9 @@ ObjectTemplate ScoreMessage() {
     return {"ScoreMessage", [](GameObject& root) {
                 TextMesh& text = root.AddComponent<TextMesh>();
                 text.lineHeight = 0.5f;
+                // A flood of "+1" texts in a fight must not hide the team
+                // sizes that decide it: they go under the overhead widgets.
+                text.sortingOrder = -1;
                 text.SetColor(Color::FromBytes(255, 226, 84));
                 root.AddComponent<ToCameraRotator>();
                 root.AddComponent<Message>().messageText = &text;

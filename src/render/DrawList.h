@@ -66,6 +66,9 @@ struct DrawList {
     std::vector<const ParticleSystem*> effects;
     std::vector<const LineRenderer*> lines;
     std::vector<const TextMesh*> labels;
+    // Labels of a negative sorting order: drawn before the sprites and the
+    // other labels, so that they never cover them.
+    std::vector<const TextMesh*> labelsUnder;
     std::vector<const SpriteRenderer*> sprites;
 
     std::vector<MeshInstance>& For(MeshKind kind, SurfaceStyle style, bool isTranslucent) {
@@ -85,6 +88,7 @@ struct DrawList {
         effects.clear();
         lines.clear();
         labels.clear();
+        labelsUnder.clear();
         sprites.clear();
     }
 };

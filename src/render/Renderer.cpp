@@ -95,6 +95,7 @@ void Renderer::DrawWorldOverlays(const RenderView& view) {
     _quads.Begin(view.viewProjection());
     for (const ParticleSystem* effect : _list.effects) EffectPainter::PaintParticles(_quads, _disc.id(), *effect, view);
     for (const LineRenderer* line : _list.lines) EffectPainter::PaintLine(_quads, _white.id(), *line, view);
+    for (const TextMesh* label : _list.labelsUnder) _painter->PaintLabel(*label);
     for (const SpriteRenderer* sprite : _list.sprites) _painter->PaintSprite(*sprite);
     for (const TextMesh* label : _list.labels) _painter->PaintLabel(*label);
     for (const Canvas* canvas : Canvas::activeCanvases())

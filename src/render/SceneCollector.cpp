@@ -213,7 +213,11 @@ void SceneCollector::Collect(const Scene& scene, float time, DrawList& out, cons
                 break;
             }
             case Drawn::Line: out.lines.push_back(static_cast<const LineRenderer*>(c)); break;
-            case Drawn::Label: out.labels.push_back(static_cast<const TextMesh*>(c)); break;
+            case Drawn::Label: {
+                const auto* label = static_cast<const TextMesh*>(c);
+                (label->sortingOrder < 0 ? out.labelsUnder : out.labels).push_back(label);
+                break;
+            }
             case Drawn::Sprite: {
                 const auto* sprite = static_cast<const SpriteRenderer*>(c);
                 if (sprite->sprite) out.sprites.push_back(sprite);

@@ -21,7 +21,10 @@ void EffectsController::OnDestroyed() { EventController::LevelStart.Unsubscribe(
 
 void EffectsController::ShowScoreMessage(const Vector3& position, const std::string& text) {
     if (!EffectsPool::instance) return;
-    if (Message* message = EffectsPool::instance->ActivateMessage(position)) message->SetText(text, position);
+    if (Message* message = EffectsPool::instance->ActivateMessage(position)) {
+        message->SetCrowd(EffectsPool::instance->MessagesInUse());
+        message->SetText(text, position);
+    }
 }
 
 void EffectsController::ShowDrops(const Vector3& position) {

@@ -57,6 +57,13 @@ T* EffectsPool::TakeFree(const std::vector<Ref<T>>& entries, const Vector3& posi
     return entries.empty() ? nullptr : entries.front().get();
 }
 
+int EffectsPool::MessagesInUse() const {
+    int n = 0;
+    for (const Ref<Message>& entry : _messages)
+        if (const Message* message = entry.get(); message && message->gameObject().activeSelf()) ++n;
+    return n;
+}
+
 Message* EffectsPool::ActivateMessage(const Vector3& position) {
     bool taken = false;
     Message* message = TakeFree(_messages, position, taken);

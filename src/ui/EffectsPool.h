@@ -31,6 +31,8 @@ public:
     ParticleSystem* ActivateDrops(const Vector3& position);
 
     const std::vector<Ref<Message>>& Messages() const { return _messages; }
+    // Score texts afloat right now.
+    int MessagesInUse() const;
     const std::vector<Ref<ParticleSystem>>& Drops() const { return _drops; }
 
     void OnCreated() override;

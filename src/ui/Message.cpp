@@ -1,10 +1,23 @@
 #include "ui/Message.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/TextMesh.h"
 
 namespace brigade {
+
+void Message::SetCrowd(int afloat) {
+    if (!messageText) return;
+    if (_restLineHeight < 0) {
+        _restLineHeight = messageText->lineHeight;
+        _restAlpha = messageText->GetAlpha();
+    }
+    const float beyond = static_cast<float>(std::max(0, afloat - CROWD_FREE));
+    messageText->lineHeight = _restLineHeight * std::max(CROWD_SMALLEST, 1 - CROWD_STEP * beyond);
+    messageText->SetAlpha(_restAlpha * std::max(CROWD_FAINTEST, 1 - CROWD_STEP * beyond));
+}
 
 void Message::SetText(const std::string& text, const Vector3& position) {
     if (!messageText) return;

@@ -20,14 +20,29 @@ public:
     static constexpr float MOVE_SECONDS = 0.8f;
     static constexpr Vector3 DRIFT{5, 15, 0};
 
+    // With up to CROWD_FREE texts afloat each shows at its authored size and
+    // opacity; every further one makes the next text smaller and fainter, down
+    // to CROWD_SMALLEST and CROWD_FAINTEST, so that a flood of them in a
+    // fight stays a sparkle rather than a wall.
+    static constexpr int CROWD_FREE = 3;
+    static constexpr float CROWD_STEP = 0.06f;
+    static constexpr float CROWD_SMALLEST = 0.55f;
+    static constexpr float CROWD_FAINTEST = 0.45f;
+
     // Authored: the text element.
     TextMesh* messageText = nullptr;
 
+    // Size and opacity for a showing while `afloat` texts (this one
+    // included) are up; call before SetText.
+    void SetCrowd(int afloat);
     void SetText(const std::string& text, const Vector3& position);
 
     void OnDisabled() override;
 
 private:
+    // The element's authored line height and opacity, taken at the first showing.
+    float _restLineHeight = -1;
+    float _restAlpha = 1;
     Tween _scaleTween;
     Tween _moveTween;
 };

@@ -5,6 +5,7 @@
 #include "platform/core/Transform.h"
 #include "platform/graphics/CharacterFigure.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "platform/ui/TextMesh.h"
 #include "render/CharacterPose.h"
 #include "render/DrawList.h"
 #include "render/FigureAnimation.h"
@@ -39,6 +40,20 @@ protected:
 
     Engine engine;
 };
+
+TEST_F(SceneCollectorTest, LabelsOfANegativeOrderAreSetApartToBeDrawnUnderTheRest) {
+    auto label = [&](const char* name, int order) {
+        TextMesh& text = engine.scene().CreateGameObject(name).AddComponent<TextMesh>();
+        text.sortingOrder = order;
+        return &text;
+    };
+    const TextMesh* count = label("Count", 0);
+    const TextMesh* score = label("Score", -1);
+    const TextMesh* name = label("Name", 2);
+    const DrawList list = Collect();
+    EXPECT_EQ(list.labelsUnder, std::vector<const TextMesh*>{score});
+    EXPECT_EQ(list.labels, (std::vector<const TextMesh*>{count, name}));
+}
 
 TEST_F(SceneCollectorTest, DrawsOnlyLiveShapes) {
     Mesh(PrimitiveType::Box, {0, 1, 0}, {2, 2, 2});

@@ -106,6 +106,28 @@ TEST_F(EffectsTest, ThirtyFirstScoreTextRestartsTheFirstMessageWhereAndWithWhatI
     EXPECT_FALSE(first.gameObject().activeSelf());
 }
 
+TEST_F(EffectsTest, ScoreTextsShrinkAndFadeWhileManyAreUpAndAreWholeAgainOnceTheyAreGone) {
+    effects().ShowScoreMessage({0, 0, 0}, "+1");
+    const TextMesh& lone = *pool().Messages()[0]->messageText;
+    const float restLine = lone.lineHeight;
+    EXPECT_EQ(lone.GetAlpha(), 1.0f);
+    for (int i = 1; i < 20; ++i) effects().ShowScoreMessage({0, 0, 0}, "+1");
+    const TextMesh& crowded = *pool().Messages()[19]->messageText;
+    EXPECT_FLOAT_EQ(crowded.lineHeight, restLine * Message::CROWD_SMALLEST);
+    EXPECT_FLOAT_EQ(crowded.GetAlpha(), Message::CROWD_FAINTEST);
+    // Each text keeps the size it was shown at; only the next ones change.
+    EXPECT_EQ(lone.lineHeight, restLine);
+    const TextMesh& fourth = *pool().Messages()[3]->messageText;
+    EXPECT_GT(fourth.lineHeight, crowded.lineHeight);
+    EXPECT_LT(fourth.lineHeight, restLine);
+
+    Advance(1.0f);
+    ASSERT_EQ(ActiveCount(pool().Messages()), 0);
+    effects().ShowScoreMessage({0, 0, 0}, "+1");
+    EXPECT_EQ(pool().Messages()[0]->messageText->lineHeight, restLine);
+    EXPECT_EQ(pool().Messages()[0]->messageText->GetAlpha(), 1.0f);
+}
+
 TEST_F(EffectsTest, TwentyFirstSplashShowsNothingAndFinishedSplashesReturnToThePool) {
     for (int i = 0; i < EffectsPool::DROPS_COUNT; ++i) effects().ShowDrops({static_cast<float>(i), 0, 0});
     EXPECT_EQ(ActiveCount(pool().Drops()), EffectsPool::DROPS_COUNT);

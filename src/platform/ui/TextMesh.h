@@ -19,6 +19,9 @@ public:
     float lineHeight = 0.5f;
     TextAlignment anchor = TextAlignment::MiddleCenter;
     bool bold = true;
+    // Labels of a negative order are drawn first, under every sprite and
+    // label of order 0 or more, whatever lies nearer the camera.
+    int sortingOrder = 0;
 
     const std::string& text() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }

@@ -11,6 +11,7 @@
 #include "ui/CrownController.h"
 #include "ui/MembersCounter.h"
 #include "ui/NameController.h"
+#include "ui/OverheadStack.h"
 #include "ui/RadialBarController.h"
 
 namespace brigade {
@@ -31,6 +32,7 @@ constexpr float MARKER_SIZE = 1.7f;
 // The fire bar: a world canvas of 100 x 100 units shown 1.1 world units wide.
 constexpr Vector3 BAR_PLACE{1.25f, COUNT_Y, 0};
 constexpr float BAR_SCALE = 0.011f;
+constexpr float BAR_RADIUS = 50 * BAR_SCALE;
 const Color BAR_BACK = Color::FromBytes(0, 0, 0, 120);
 const Color BAR_FILL = Color::FromBytes(120, 210, 255);
 
@@ -100,8 +102,19 @@ void OverheadWidgetsLayout::Build(GameObject& leader, bool isPlayer, float headH
     counter.isPlayer = isPlayer;
     counter.countText = &Caption("Count", overhead, {0, COUNT_Y + raise, 0}, COUNT_LINE);
 
-    BuildFireBar(leader.AddComponent<RadialBarController>(), overhead);
+    auto& bar = leader.AddComponent<RadialBarController>();
+    BuildFireBar(bar, overhead);
     leader.AddComponent<CrownController>();
+
+    // The block the widgets make on the screen, for keeping apart from the
+    // blocks of leaders close by. The player's name sits where the flag would.
+    auto& stack = overhead.gameObject().AddComponent<OverheadStack>();
+    stack.bottom = TRIANGLE_Y - TRIANGLE_SIZE.y / 2;
+    stack.top = isPlayer ? FLAG_Y - PLAYER_RAISE + NAME_LINE / 2 : FLAG_Y + FLAG_SIZE.y / 2;
+    stack.fireBarReach = BAR_PLACE.x + BAR_RADIUS;
+    stack.nameText = name.nameText;
+    stack.countText = counter.countText;
+    stack.fireBar = bar.radialBarCanvas;
 }
 
 }  // namespace brigade

@@ -5,7 +5,9 @@
 
 #include "flow/EventController.h"
 #include "platform/animation/TweenSystem.h"
+#include "platform/camera/Camera.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Screen.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -20,6 +22,7 @@
 #include "ui/LeaderboardRow.h"
 #include "ui/MembersCounter.h"
 #include "ui/NameController.h"
+#include "ui/OverheadStack.h"
 #include "ui/OverheadWidgetsLayout.h"
 #include "ui/RadialBarController.h"
 #include "ui/TextContrast.h"
@@ -175,6 +178,79 @@ TEST_F(LayoutsTest, PlayerAndRivalLabelsEndAtTheSameHeights) {
                 height(leaders[1]->GetComponent<MembersCounter>()->countText), 1e-4f);
     EXPECT_EQ(player.nameText->text(), "YOU");
     EXPECT_FALSE(player.flag->enabled());
+}
+
+// Leaders in a close fight under the game's camera: the blocks of widgets
+// over them must not overlap on the screen, so both team sizes read.
+class CloseFightTest : public LayoutsTest {
+protected:
+    CloseFightTest() {
+        Screen::SetSize(540, 960);
+        GameObject& view = scene.CreateGameObject("Main Camera");
+        view.SetTag(Camera::MAIN_CAMERA_TAG);
+        view.AddComponent<Camera>().SetFieldOfView(50);
+        view.transform().SetPosition({0, 22, -15});
+        view.transform().SetLocalEulerAngles({55, 0, 0});
+    }
+    GameObject& Leader(Vector3 at, bool isPlayer, int count) {
+        scene.BeginBuild();
+        GameObject& leader = scene.CreateGameObject("Leader");
+        leader.transform().SetPosition(at);
+        OverheadWidgetsLayout::Build(leader, isPlayer, 2.2f);
+        scene.EndBuild();
+        leader.GetComponent<NameController>()->nameText->SetText(isPlayer ? "YOU" : "Catalina");
+        leader.GetComponent<MembersCounter>()->SetCount(count);
+        return leader;
+    }
+    static OverheadStack& Stack(GameObject& leader) {
+        return *leader.transform().GetChild(0).gameObject().GetComponent<OverheadStack>();
+    }
+    // The block's bottom and top on the screen, in pixels.
+    static std::pair<float, float> Span(GameObject& leader) {
+        OverheadStack& stack = Stack(leader);
+        const Camera& camera = *Camera::main();
+        const Vector3 up = camera.transform().up();
+        const Vector3 at = stack.transform().position();
+        return {camera.WorldToScreenPoint(at + up * stack.bottom).y, camera.WorldToScreenPoint(at + up * stack.top).y};
+    }
+    void Settle() {
+        for (int i = 0; i < 60; ++i) engine.Frame(1.0f / 60);
+    }
+};
+
+TEST_F(CloseFightTest, OverlappingBlocksAreRaisedApartAndLoneOnesStayPut) {
+    GameObject& player = Leader({0, 0, 0}, true, 15);
+    GameObject& rival = Leader({0.8f, 0, 0.6f}, false, 28);
+    GameObject& far = Leader({14, 0, 0}, false, 4);
+    Settle();
+    auto [playerLow, playerHigh] = Span(player);
+    auto [rivalLow, rivalHigh] = Span(rival);
+    EXPECT_TRUE(rivalLow >= playerHigh || playerLow >= rivalHigh)
+        << "player " << playerLow << ".." << playerHigh << ", rival " << rivalLow << ".." << rivalHigh;
+    // The nearer leader, lower on the screen, keeps its place; the other rises.
+    EXPECT_NEAR(Stack(player).Raise(), 0, 1e-3f);
+    EXPECT_GT(Stack(rival).Raise(), 1.0f);
+    EXPECT_NEAR(Stack(far).Raise(), 0, 1e-3f);
+
+    // A defeated rival shows no team size and takes no room: the block it
+    // pushed comes back down.
+    rival.GetComponent<MembersCounter>()->DisableCounter();
+    Leader({0.8f, 0, 1.4f}, false, 9);  // one more, above both
+    Settle();
+    EXPECT_NEAR(Stack(rival).TargetRaise(), 0, 1e-3f);
+}
+
+TEST_F(CloseFightTest, FireBarKeepsClearOfTheTeamSizeBesideIt) {
+    GameObject& leader = Leader({0, 0, 0}, false, 41);
+    RadialBarController& bar = *leader.GetComponent<RadialBarController>();
+    bar.SetFireBarEnabled(true);
+    engine.Frame(1.0f / 60);
+    const TextMesh& count = *leader.GetComponent<MembersCounter>()->countText;
+    const float countRight = count.transform().localPosition().x +
+                             count.text().size() * count.lineHeight * OverheadStack::HALF_GLYPH_ADVANCE;
+    const Vector3 barAt = bar.radialBarCanvas->localPosition();
+    const float barLeft = barAt.x - 50 * bar.radialBarCanvas->localScale().x;
+    EXPECT_GT(barLeft, countRight + 0.1f);
 }
 
 }  // namespace

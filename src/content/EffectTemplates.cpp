@@ -27,7 +27,8 @@ ParticleSystem& Burst(GameObject& go, int count, float lifetime, ParticleSystemS
 ObjectTemplate ScoreMessage() {
     return {"ScoreMessage", [](GameObject& root) {
                 TextMesh& text = root.AddComponent<TextMesh>();
-                text.lineHeight = 0.5f;
+                // It pops up at four times this: about a leader's height.
+                text.lineHeight = 0.42f;
                 // A flood of "+1" texts in a fight must not hide the team
                 // sizes that decide it: they go under the overhead widgets.
                 text.sortingOrder = -1;

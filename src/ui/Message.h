@@ -25,9 +25,9 @@ public:
     // to CROWD_SMALLEST and CROWD_FAINTEST, so that a flood of them in a
     // fight stays a sparkle rather than a wall.
     static constexpr int CROWD_FREE = 3;
-    static constexpr float CROWD_STEP = 0.06f;
-    static constexpr float CROWD_SMALLEST = 0.55f;
-    static constexpr float CROWD_FAINTEST = 0.45f;
+    static constexpr float CROWD_STEP = 0.07f;
+    static constexpr float CROWD_SMALLEST = 0.45f;
+    static constexpr float CROWD_FAINTEST = 0.4f;
 
     // Authored: the text element.
     TextMesh* messageText = nullptr;

@@ -1,8 +1,8 @@
-// Plays city 0 in a window with three keys in the save, ends the level at
+// Plays city 0 in a window with one key in the save, ends the level at
 // once, taps "Open chests" and then a score chest through the same input
 // feed the window uses, and saves pictures of the chest panel: just before
-// the tap, at the prize's reveal, with the coin in flight and after the
-// prize is reported.
+// the tap, at the prize's reveal, with the coin in flight, after the prize
+// is reported and, the key spent, after a tap on another chest.
 //   BRIGADE_RESOURCES=resources xvfb-run -a -s "-screen 0 1080x1920x24" chest_shots OUT_DIR [SEED]
 #include <fmt/format.h>
 
@@ -80,7 +80,7 @@ int Run(const std::string& dir, std::uint64_t seed) {
         return 1;
     }
     Settings::UseMemory();
-    Settings::SetInt(ChestsController::CURRENT_KEY_COUNT_TAG, 3);
+    Settings::SetInt(ChestsController::CURRENT_KEY_COUNT_TAG, 1);
     Settings::SetInt(GameController::SHOW_TUTOR_TAG, 0);
     Random::InitState(seed);
     LevelsController::SetCurrentLevel(0);
@@ -116,6 +116,16 @@ int Run(const std::string& dir, std::uint64_t seed) {
         {2 * FRAME + 0.35f, "chests-prize-reveal", [] { return true; }},
         {0.85f, "chests-coin-in-flight", [] { return true; }},
         {1.6f, "chests-prize-reported", [] { return true; }},
+        // Before the panel hides, 2 s after the last key's prize.
+        {0, "",
+         [&] {
+             Chest* other = nullptr;
+             for (Chest* chest : ChestsController::instance->ChestPanel()->Chests())
+                 if (!chest->IsOpened()) other = chest;
+             if (other) TapAt(feed, other->GetComponent<RectTransform>()->canvasRect().center());
+             return other != nullptr;
+         }},
+        {2 * FRAME + 0.1f, "chests-no-keys-left", [] { return true; }},
     };
 
     const int w = window->drawableWidth(), h = window->drawableHeight();

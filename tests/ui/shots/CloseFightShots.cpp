@@ -1,8 +1,10 @@
 // Plays city 0 in a window, holds two rival captains right beside the
 // player's leader, one of them at a fire (its fire bar up) while score
 // texts pop around them, and saves a picture once the widgets have settled,
-// to look at how the blocks of a close fight keep apart.
-//   BRIGADE_RESOURCES=resources xvfb-run -a -s "-screen 0 1080x1920x24" close_fight_shots OUT_DIR [WxH]
+// to look at how the blocks of a close fight keep apart. With "key" it
+// instead sets the leader down a few steps short of the city's first key
+// and pictures the key as the player first sees it.
+//   BRIGADE_RESOURCES=resources xvfb-run -a -s "-screen 0 1080x1920x24" close_fight_shots OUT_DIR [WxH] [key]
 #include <fmt/format.h>
 
 #include <cstdio>
@@ -10,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "chests/Key.h"
 #include "content/GameScene.h"
 #include "flow/GameController.h"
 #include "flow/LevelsController.h"
@@ -35,7 +38,17 @@ namespace {
 
 constexpr float FRAME = 1.0f / 60.0f;
 
-int Run(const std::string& dir, int width, int height) {
+// The leader a few steps short of the first key, facing it.
+bool NearTheKey(Scene& scene, PlayerController& player) {
+    for (Component* c : scene.components())
+        if (auto* key = dynamic_cast<Key*>(c)) {
+            player.transform().SetPosition(key->transform().position() + Vector3{1.5f, 0, -6});
+            return true;
+        }
+    return false;
+}
+
+int Run(const std::string& dir, int width, int height, bool key) {
     std::string error;
     WindowOptions options;
     options.width = width;
@@ -58,10 +71,16 @@ int Run(const std::string& dir, int width, int height) {
     // Close enough that, left alone, the three blocks would overlap.
     const Vector3 places[] = {{0.8f, 0, 0.9f}, {-0.7f, 0, 1.6f}};
     const int w = window->drawableWidth(), h = window->drawableHeight();
-    for (int frame = 0; window->PollEvents() && frame < 72; ++frame) {
+    // The camera follows with a lag: from the start to the key it needs a moment.
+    const int frames = key ? 240 : 72;
+    for (int frame = 0; window->PollEvents() && frame < frames; ++frame) {
         engine.Frame(FRAME);
         PlayerController* player = PlayerController::instance.get();
         if (!player || frame < 60) continue;
+        if (key) {
+            if (frame < 70 && !NearTheKey(engine.scene(), *player)) return 1;
+            continue;
+        }
         const Vector3 at = player->transform().position();
         int placed = 0;
         for (Component* c : engine.scene().components()) {
@@ -80,7 +99,7 @@ int Run(const std::string& dir, int width, int height) {
     const Camera* camera = Camera::main();
     if (!camera) return 1;
     renderer->Render(engine.scene(), RenderView::FromCamera(*camera, w, h));
-    const std::string file = fmt::format("{}/close-fight-{}x{}.png", dir, w, h);
+    const std::string file = fmt::format("{}/{}-{}x{}.png", dir, key ? "key-in-city" : "close-fight", w, h);
     if (!Screenshot::Save(file, w, h, error)) {
         fmt::print(stderr, "{}\n", error);
         return 1;
@@ -98,5 +117,6 @@ int Run(const std::string& dir, int width, int height) {
 int main(int argc, char** argv) {
     int width = 540, height = 960;
     if (argc > 2) std::sscanf(argv[2], "%dx%d", &width, &height);
-    return brigade::test::Run(argc > 1 ? argv[1] : ".", width, height);
+    const bool key = argc > 3 && std::string(argv[3]) == "key";
+    return brigade::test::Run(argc > 1 ? argv[1] : ".", width, height, key);
 }

@@ -29,7 +29,7 @@ Vector3 OverheadStack::BasePosition() const {
     return parent ? parent->TransformPoint(_baseLocal) : _baseLocal;
 }
 
-bool OverheadStack::Measure(const Camera& camera, Block& block) const {
+bool OverheadStack::Measure(const Camera& camera, Block& block) {
     if (!countText || !countText->isActiveAndEnabled()) return false;
     const Vector3 base = BasePosition();
     const Vector3 at = camera.WorldToScreenPoint(base);
@@ -39,7 +39,7 @@ bool OverheadStack::Measure(const Camera& camera, Block& block) const {
     if (!(pixelsPerUnit > 0)) return false;
     const float half = std::max(HalfWidth(nameText), HalfWidth(countText));
     const bool barShown = fireBar && fireBar->gameObject().activeInHierarchy();
-    block = {const_cast<OverheadStack*>(this),
+    block = {this,
              at.x - half * pixelsPerUnit,
              at.x + std::max(half, barShown ? fireBarReach : 0.0f) * pixelsPerUnit,
              at.y + bottom * pixelsPerUnit,

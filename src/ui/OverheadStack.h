@@ -57,7 +57,7 @@ private:
         float left, right, bottom, height, gap, pixelsPerUnit;
     };
     static void LayOut(const Camera& camera);
-    bool Measure(const Camera& camera, Block& block) const;
+    bool Measure(const Camera& camera, Block& block);
     Vector3 BasePosition() const;
 
     // Every enabled stack; laid out by the first of them each frame.

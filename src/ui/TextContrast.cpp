@@ -29,9 +29,21 @@ Color TextContrast::Over(const Color& top, const Color& below) {
 
 Color TextContrast::Readable(const Color& color, const Color& backdrop, float ratio) {
     // White reaches further than black on anything darker than mid grey.
-    const Color far = Ratio(Color::white(), backdrop) >= Ratio(Color::black(), backdrop) ? Color::white() : Color::black();
+    const bool lighten = Ratio(Color::white(), backdrop) >= Ratio(Color::black(), backdrop);
+    const Color far = lighten ? Color::white() : Color::black();
+    Color start = color;
+    // Brighter first: the channels scaled up together until the largest is full.
+    const float peak = std::max({color.r, color.g, color.b});
+    if (lighten && peak > 0) {
+        const Color full(color.r / peak, color.g / peak, color.b / peak, color.a);
+        for (int step = 0; step <= MIX_STEPS; ++step) {
+            const Color brighter = Color::Lerp(color, full, static_cast<float>(step) / MIX_STEPS);
+            if (Ratio(brighter, backdrop) >= ratio) return brighter;
+        }
+        start = full;
+    }
     for (int step = 0; step <= MIX_STEPS; ++step) {
-        const Color mixed = Color::Lerp(color, far, static_cast<float>(step) / MIX_STEPS).WithAlpha(color.a);
+        const Color mixed = Color::Lerp(start, far, static_cast<float>(step) / MIX_STEPS).WithAlpha(color.a);
         if (Ratio(mixed, backdrop) >= ratio) return mixed;
     }
     return far.WithAlpha(color.a);

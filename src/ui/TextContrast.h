@@ -8,7 +8,10 @@ namespace brigade {
 // luminances, from 1 (the same) to 21 (black on white). Team colours are
 // strong but some are dark, and the HUD lays them on dark translucent rows:
 // `Readable` keeps the team's hue and moves it towards white (or black, on
-// a light backdrop) just far enough to reach the ratio asked for.
+// a light backdrop) just far enough to reach the ratio asked for. Towards
+// white it first brightens the colour as it is, keeping its saturation, and
+// only then mixes in white: two dark teams stay two colours rather than two
+// pastels alike.
 class TextContrast {
 public:
     // Body text needs 4.5:1 to be read comfortably.
@@ -20,8 +23,8 @@ public:
     // `top` laid over an opaque `below` with top's alpha: what the eye gets.
     static Color Over(const Color& top, const Color& below);
     // The colour itself when it already reads on `backdrop`, otherwise the
-    // nearest mix of it with white (dark backdrop) or black (light backdrop)
-    // that does. Alpha is kept.
+    // least change that does: on a dark backdrop brighter, then mixed with
+    // white; on a light one darker. Alpha is kept.
     static Color Readable(const Color& color, const Color& backdrop, float ratio = READABLE_RATIO);
 };
 

@@ -130,7 +130,10 @@ TEST(TextContrastTest, RatiosFollowLuminanceAndTintsKeepTheirHue) {
     const Color onLight = TextContrast::Readable(Color::FromBytes(240, 228, 66), Color::white());
     EXPECT_GE(TextContrast::Ratio(onDark, Color::black()), 4.5f);
     EXPECT_GE(TextContrast::Ratio(onLight, Color::white()), 4.5f);
-    EXPECT_GT(onDark.b, onDark.r);  // still a blue, only lighter
+    EXPECT_GT(onDark.b, 2 * onDark.r);  // still a strong blue, only lighter
+    // Two dark teams of near hues stay apart: brightened, not washed to pastels.
+    const Color wine = TextContrast::Readable(Color::FromBytes(150, 0, 80), Color::black());
+    EXPECT_LT(wine.g, 0.3f * wine.r);
     EXPECT_LT(TextContrast::RelativeLuminance(onLight), TextContrast::RelativeLuminance(Color::FromBytes(240, 228, 66)));
 }
 

@@ -104,6 +104,7 @@ void BuildCounters(UIController& hud) {
 void BuildInfoBanner(UIController& hud) {
     Image& banner = Picture("InfoBanner", hud.transform(), {TOP_CENTRE, {0, -500}, {900, 200}}, "Banner", CARD);
     hud.infoBannerAnimController = &Animated(banner.gameObject(), ScreenAnimations::Banner());
+    hud.infoBannerColor = CARD;
     Transform& card = banner.transform();
 
     GameObject& kill = Fill("KillEnemyBlock", card);
@@ -269,6 +270,7 @@ GameScreens GameScreens::Build(LevelsController& levels) {
     LevelResults& results = menusObject.AddComponent<LevelResults>();
     results.placeTitle = levelEnd.title;
     results.winColor = TITLE_GOLD;
+    results.panelColor = PANEL;
     results.placeColor = WHITE;
     results.bestColor = CAPTION_GREY;
     results.newBestColor = TITLE_GOLD;

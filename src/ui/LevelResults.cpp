@@ -14,6 +14,7 @@
 #include "ui/Menu.h"
 #include "ui/MenuController.h"
 #include "ui/ResultTexts.h"
+#include "ui/TextContrast.h"
 
 namespace brigade {
 
@@ -53,7 +54,7 @@ void LevelResults::ShowResults() {
     if (knockedOutBy) {
         const bool known = player && !player->KnockedOutByName().empty();
         knockedOutBy->SetText(known ? ResultTexts::KnockedOutBy(player->KnockedOutByName()) : std::string());
-        if (known) knockedOutBy->SetColor(player->KnockedOutByColor());
+        if (known) knockedOutBy->SetColor(TextContrast::Readable(player->KnockedOutByColor(), panelColor));
     }
     if (kills) kills->SetText(fmt::format("Kills: {}", GameData::Kills()));
     if (fires) fires->SetText(fmt::format("Fires: {}", GameData::PlayerFireCompleteCount()));

@@ -41,6 +41,9 @@ public:
     Color placeColor = Color::white();
     Color bestColor = Color::white();
     Color newBestColor = Color::white();
+    // What the menu panel shows behind its text, so a dark rival colour in
+    // "Knocked out by" can be tinted until it reads.
+    Color panelColor = Color::black();
 
     struct Best {
         int score = 0;

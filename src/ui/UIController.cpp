@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Text.h"
+#include "ui/TextContrast.h"
 
 namespace brigade {
 
@@ -87,7 +88,7 @@ bool UIController::OpenInfoBanner(GameObject* shownBlock, GameObject* hiddenBloc
 void UIController::ShowKillEnemyBanner(const std::string& name, const Color& color) {
     if (!OpenInfoBanner(killEnemyBlock, fireBlock) || !killEnemyInInfoBlockNameText) return;
     killEnemyInInfoBlockNameText->SetText(name);
-    killEnemyInInfoBlockNameText->SetColor(color);
+    killEnemyInInfoBlockNameText->SetColor(TextContrast::Readable(color, infoBannerColor));
 }
 
 void UIController::ShowFireBanner(int fireCount) {

@@ -33,6 +33,9 @@ public:
     Animator* infoBannerAnimController = nullptr;
     GameObject* killEnemyBlock = nullptr;
     Text* killEnemyInInfoBlockNameText = nullptr;
+    // The banner card behind the defeated rival's name, which is tinted
+    // until it reads on it.
+    Color infoBannerColor = Color::white();
     GameObject* fireBlock = nullptr;
     Text* fireCountInInfoBlock = nullptr;
 

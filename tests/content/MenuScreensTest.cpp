@@ -31,6 +31,7 @@
 #include "ui/LevelResults.h"
 #include "ui/Menu.h"
 #include "ui/MenuController.h"
+#include "ui/TextContrast.h"
 #include "ui/UIController.h"
 
 namespace brigade::test {
@@ -189,7 +190,9 @@ TEST_F(MenuScreensTest, GameOverNamesTheRivalThatKnockedTheLeaderOutInItsColour)
     EXPECT_EQ(MenuController::instance->currentMenu->menuType, MenuTypes::GameOver);
     LevelResults& results = Results();
     EXPECT_EQ(results.knockedOutBy->text(), "Knocked out by " + name);
-    EXPECT_EQ(results.knockedOutBy->color(), colour);
+    // In the rival's own colour, tinted only as far as the panel needs to read it.
+    EXPECT_EQ(results.knockedOutBy->color(), TextContrast::Readable(colour, results.panelColor));
+    EXPECT_GE(TextContrast::Ratio(results.knockedOutBy->color(), results.panelColor), TextContrast::READABLE_RATIO);
     EXPECT_EQ(results.gameOver.score->text(), "Score: 137");
     // The knock-out counts as a kill on the HUD's counter, and the menu agrees with it.
     EXPECT_EQ(results.kills->text(), "Kills: 1");

@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Text.h"
+#include "ui/TextContrast.h"
 #include "ui/UIController.h"
 
 namespace brigade::test {
@@ -119,12 +120,22 @@ TEST_F(UIControllerTest, SecondKillWithinTheBumpFinishesTheFirstAndEndsOnTheSeco
     EXPECT_EQ(hud->fireCompleteText->text(), "0");
 }
 
+TEST_F(UIControllerTest, ALightRivalColourIsDarkenedUntilItReadsOnTheBannerCard) {
+    hud->infoBannerColor = Color::FromBytes(246, 246, 250);
+    const Color yellow = Color::FromBytes(240, 228, 66);
+    hud->ShowKillEnemyBanner("Mia", yellow);
+    const Color shown = hud->killEnemyInInfoBlockNameText->color();
+    EXPECT_NE(shown, yellow);
+    EXPECT_GE(TextContrast::Ratio(shown, hud->infoBannerColor), TextContrast::READABLE_RATIO);
+}
+
 TEST_F(UIControllerTest, BannerDropsRequestsWhileShowingAndTakesTheNextAfterItsHide) {
     const Color blue = Color::FromBytes(0, 114, 178);
     hud->ShowKillEnemyBanner("Mia", blue);
     EXPECT_TRUE(hud->killEnemyBlock->activeSelf());
     EXPECT_FALSE(hud->fireBlock->activeSelf());
     EXPECT_EQ(hud->killEnemyInInfoBlockNameText->text(), "Mia");
+    // Blue already reads on the light card, so it is shown as it is.
     EXPECT_EQ(hud->killEnemyInInfoBlockNameText->color(), blue);
     EXPECT_TRUE(hud->infoBannerAnimController->GetBool(UIController::IS_SHOW));
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/FreeCamera.h"
+#include "camera/CameraFocus.h"
 #include "content/GameScene.h"
 #include "flow/LevelsController.h"
 #include "platform/camera/Camera.h"
@@ -143,10 +144,17 @@ void BM_CityFrame(benchmark::State& state) {
     else
         AddCrowd(engine.scene(), LookPoint(view()), {18, 0, 18});
 
+    // As the game draws: shapes in front of the leader are tested and faded.
+    std::vector<Vector3> focus;
+    auto draw = [&] {
+        CameraFocus::Points(focus);
+        display.renderer->SetFocus(focus);
+        display.renderer->Render(engine.scene(), view());
+    };
     std::vector<double> frames, draws;
     for (int i = 0; i < 10; ++i) {
         engine.Frame(1.0f / 60);
-        display.renderer->Render(engine.scene(), view());
+        draw();
         window.Present();
     }
     glFinish();
@@ -158,7 +166,7 @@ void BM_CityFrame(benchmark::State& state) {
         const auto start = Clock::now();
         engine.Frame(1.0f / 60);
         const auto drawStart = Clock::now();
-        display.renderer->Render(engine.scene(), view());
+        draw();
         window.Present();
         glFinish();
         const auto end = Clock::now();
@@ -171,7 +179,7 @@ void BM_CityFrame(benchmark::State& state) {
     state.counters["main_cpu_ms"] = (CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - mainCpuStart) / frameCount;
     state.counters["cpu_ms"] = (CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart) / frameCount;
     if (const char* folder = std::getenv("BRIGADE_BENCH_PICTURES")) {
-        display.renderer->Render(engine.scene(), view());
+        draw();
         std::string error;
         if (!Screenshot::Save(fmt::format("{}/city{}_{}.png", folder, state.range(0), overview ? "whole" : "play"), w, h,
                               error))

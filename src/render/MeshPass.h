@@ -22,6 +22,9 @@ public:
     bool Init(std::string& error);
     // Translucent sets want blending on and depth writes off.
     void Draw(const DrawList::Sets& sets, const Matrix4& viewProjection);
+    // Solid shapes made see-through, each with its outline drawn darker and
+    // nearly opaque; as translucent sets, seen from `eye`.
+    void DrawFaded(const DrawList::Sets& sets, const Matrix4& viewProjection, const Vector3& eye);
     // Pieces sorted from the lowest up; each covers the ones below it.
     void DrawGround(const std::vector<GroundPiece>& pieces, const Matrix4& viewProjection);
 
@@ -32,12 +35,17 @@ private:
         std::size_t count;
         int level;  // ground only: how many heights lie below this one
     };
+    // One program per surface style, then the same again for faded shapes.
+    static constexpr std::size_t PROGRAMS = DrawList::STYLES * 2;
     void Upload();
-    void DrawRun(const Run& run, const Matrix4& viewProjection);
+    void DrawSets(const DrawList::Sets& sets, const Matrix4& viewProjection, const Vector3* fadedFrom);
+    void DrawRun(const Run& run, const Matrix4& viewProjection, const Vector3* fadedFrom);
 
-    std::array<ShaderProgram, DrawList::STYLES> _programs;
-    std::array<GLint, DrawList::STYLES> _viewProjection{};
-    std::array<GLint, DrawList::STYLES> _light{};
+    std::array<ShaderProgram, PROGRAMS> _programs;
+    std::array<GLint, PROGRAMS> _viewProjection{};
+    std::array<GLint, PROGRAMS> _light{};
+    std::array<GLint, PROGRAMS> _eye{};
+    std::array<GLint, PROGRAMS> _boxEdges{};
     GLuint _vao = 0;
     GLuint _vertexBuffer = 0;
     GLuint _indexBuffer = 0;

@@ -57,7 +57,7 @@ ObjectTemplate Fire() {
                 sparkle.startSpeed = {5.0f, 7.5f};
                 sparkle.startSize = {0.25f, 0.4f};
                 sparkle.endSizeMultiplier = 0.5f;
-                sparkle.startColor = Color::FromBytes(255, 220, 110);
+                sparkle.startColor = Color::FromBytes(255, 180, 70);
                 sparkle.endColor = Color::FromBytes(255, 90, 20, 0);
                 sparkle.shape = {ParticleShapeType::Cone, 30, 1.5f};
                 sparkle.look = ParticleLook::Spark;
@@ -73,7 +73,7 @@ ObjectTemplate Smoke() {
                 smoke.startSpeed = {1.5f, 3.0f};
                 smoke.startSize = {1.5f, 2.5f};
                 smoke.endSizeMultiplier = 2.5f;
-                smoke.startColor = Color::FromBytes(96, 96, 104, 200);
+                smoke.startColor = Color::FromBytes(120, 120, 128, 170);
                 smoke.endColor = Color::FromBytes(190, 190, 196, 0);
                 smoke.shape = {ParticleShapeType::Cone, 20, 1.5f};
                 smoke.look = ParticleLook::Smoke;

@@ -55,7 +55,7 @@ void PaintFlame(QuadBatch& batch, const EffectTextures& tx, const Particle& p, c
     const float seed = Seed(p), life = p.age / std::max(p.lifetime, 1e-4f);
     const float flicker = 0.84f + 0.12f * std::sin(time * 11.0f + seed * 40.0f) + 0.08f * std::sin(time * 23.0f + seed * 17.0f);
     const Vector3 up = OnScreen(Vector3::up(), view);
-    const float w = half * flicker, h = w * 1.7f;
+    const float w = half * flicker * 1.2f, h = w * 1.45f;
     // Tongues lean a little as they climb, each its own way.
     const Vector3 lean = view.right * (std::sin(time * 6.0f + seed * 30.0f) * 0.25f * w * life);
     // The flame grows up from where the particle is.
@@ -75,7 +75,7 @@ void PaintSpark(QuadBatch& batch, const EffectTextures& tx, const Particle& p, c
     // Embers wander as they rise and twinkle.
     const Vector3 at = centre + view.right * (std::sin(time * 4.0f + seed * 20.0f) * 0.35f * life);
     const float twinkle = 0.6f + 0.4f * std::sin(time * 19.0f + seed * 50.0f);
-    const float length = half * 2.0f + std::min(velocity.magnitude() * 0.04f, 0.6f);
+    const float length = half * 1.4f + std::min(velocity.magnitude() * 0.02f, 0.25f);
     Sprite(batch, tx.disc, at, OnScreen(Vector3::Cross(velocity, view.forward), view) * (half * 0.9f),
            OnScreen(velocity, view) * length, p.color.WithAlpha(p.color.a * twinkle));
 }

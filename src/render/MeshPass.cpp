@@ -124,14 +124,14 @@ uniform vec3 u_eye;
 uniform float u_boxEdges;
 
 // 1 on the outline of a see-through shape, so the player still sees where
-// the wall is: a box's edges, a round shape's silhouette, two pixels wide.
+// the wall is: a box's edges, a round shape's silhouette, three pixels wide.
 float outline() {
     vec3 inside = v_size * 0.5 - abs(v_local);
     // On a face one coordinate is at its limit; the next nearest one is the
     // distance to the face's nearest edge.
     float lo = min(inside.x, min(inside.y, inside.z)), hi = max(inside.x, max(inside.y, inside.z));
     float edge = inside.x + inside.y + inside.z - lo - hi;
-    float box = 1.0 - smoothstep(1.2, 2.4, edge / max(fwidth(edge), 1e-5));
+    float box = 1.0 - smoothstep(2.5, 4.5, edge / max(fwidth(edge), 1e-5));
     float facing = abs(dot(normalize(v_worldNormal), normalize(u_eye - v_world)));
     float rim = 1.0 - smoothstep(0.18, 0.32, facing);
     return mix(rim, box, u_boxEdges);
@@ -149,8 +149,8 @@ void main() {
     float alpha = v_color.a;
 #if FADE
     float line = outline();
-    base = mix(base, base * 0.5, line);
-    alpha = mix(alpha, 0.85, line);
+    base = mix(base, base * 0.4, line);
+    alpha = mix(alpha, 0.95, line);
 #endif
     fragColor = vec4(base * v_shade, alpha);
 }

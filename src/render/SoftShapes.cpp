@@ -51,7 +51,7 @@ std::vector<std::uint8_t> SoftShapes::Flame(int size) {
     return Shape(size, [](float u, float v) {
         // Half width at height v: a round belly low down, then a curved taper
         // to the tip just under the top.
-        constexpr float BELLY = -0.45f, RADIUS = 0.5f, TIP = 0.95f;
+        constexpr float BELLY = -0.4f, RADIUS = 0.58f, TIP = 0.95f;
         const float half = v < BELLY ? std::sqrt(std::max(RADIUS * RADIUS - (v - BELLY) * (v - BELLY), 0.0f))
                                      : RADIUS * std::pow(std::max(1 - (v - BELLY) / (TIP - BELLY), 0.0f), 0.7f);
         if (half <= 0) return 0.0f;

@@ -131,10 +131,9 @@ float outline() {
     // distance to the face's nearest edge.
     float lo = min(inside.x, min(inside.y, inside.z)), hi = max(inside.x, max(inside.y, inside.z));
     float edge = inside.x + inside.y + inside.z - lo - hi;
-    float box = 1.0 - smoothstep(2.5, 4.5, edge / max(fwidth(edge), 1e-5));
+    if (u_boxEdges > 0.5) return 1.0 - smoothstep(2.5, 4.5, edge / max(fwidth(edge), 1e-5));
     float facing = abs(dot(normalize(v_worldNormal), normalize(u_eye - v_world)));
-    float rim = 1.0 - smoothstep(0.18, 0.32, facing);
-    return mix(rim, box, u_boxEdges);
+    return 1.0 - smoothstep(0.18, 0.32, facing);
 }
 #endif
 
@@ -161,11 +160,14 @@ void main() {
 constexpr float LEVEL_STEP = 1e-4f;
 
 // The stages for each surface style, so plain shapes skip the patterns,
-// and for drawing solid or faded.
-std::string ForStyle(std::size_t style, bool faded, const char* source) {
-    const bool litInVertex = style == 0 && !faded;
+// and for faded shapes. Those skip the patterns too: a see-through wall
+// can fill the screen, llvmpipe pays for every pixel of it, and at 30%
+// its windows would hardly show.
+std::string ForProgram(std::size_t program, const char* source) {
+    const bool faded = program == MeshPass::FADED_PROGRAM;
+    const std::size_t style = faded ? 0 : program;
     return "#define SURFACE " + std::to_string(style) + "\n#define FADE " + (faded ? "1" : "0") +
-           "\n#define LIT_IN_VERTEX " + (litInVertex ? "1" : "0") + "\n" + source;
+           "\n#define LIT_IN_VERTEX " + (style == 0 && !faded ? "1" : "0") + "\n" + source;
 }
 
 }  // namespace
@@ -178,10 +180,9 @@ MeshPass::~MeshPass() {
 
 bool MeshPass::Init(std::string& error) {
     for (std::size_t p = 0; p < PROGRAMS; ++p) {
-        const std::size_t style = p % DrawList::STYLES;
-        const bool faded = p >= DrawList::STYLES;
-        const std::string vertex = ForStyle(style, faded, VERTEX), fragment = ForStyle(style, faded, FRAGMENT);
-        auto program = ShaderProgram::Build(faded ? "faded meshes" : "meshes", vertex.c_str(), fragment.c_str(), error);
+        const std::string vertex = ForProgram(p, VERTEX), fragment = ForProgram(p, FRAGMENT);
+        auto program = ShaderProgram::Build(p == FADED_PROGRAM ? "faded meshes" : "meshes", vertex.c_str(),
+                                            fragment.c_str(), error);
         if (!program) return false;
         _programs[p] = std::move(*program);
         _viewProjection[p] = _programs[p].Uniform("u_viewProjection");
@@ -290,7 +291,7 @@ void MeshPass::Upload() {
 
 void MeshPass::DrawRun(const Run& run, const Matrix4& viewProjection, const Vector3* fadedFrom) {
     const auto kind = static_cast<std::size_t>(DrawList::KindOf(run.slot));
-    const std::size_t p = static_cast<std::size_t>(DrawList::StyleOf(run.slot)) + (fadedFrom ? DrawList::STYLES : 0);
+    const std::size_t p = fadedFrom ? FADED_PROGRAM : static_cast<std::size_t>(DrawList::StyleOf(run.slot));
     _programs[p].Use();
     glUniformMatrix4fv(_viewProjection[p], 1, GL_FALSE, viewProjection.data());
     const Vector3 light = Vector3(SceneCollector::LIGHT_X, SceneCollector::LIGHT_Y, SceneCollector::LIGHT_Z).normalized();

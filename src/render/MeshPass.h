@@ -14,6 +14,10 @@ namespace brigade {
 // draw calls, and only walls pay for the window pattern.
 class MeshPass {
 public:
+    // One program per surface style, then one for faded shapes of any style.
+    static constexpr std::size_t FADED_PROGRAM = DrawList::STYLES;
+    static constexpr std::size_t PROGRAMS = DrawList::STYLES + 1;
+
     MeshPass() = default;
     ~MeshPass();
     MeshPass(const MeshPass&) = delete;
@@ -35,8 +39,7 @@ private:
         std::size_t count;
         int level;  // ground only: how many heights lie below this one
     };
-    // One program per surface style, then the same again for faded shapes.
-    static constexpr std::size_t PROGRAMS = DrawList::STYLES * 2;
+
     void Upload();
     void DrawSets(const DrawList::Sets& sets, const Matrix4& viewProjection, const Vector3* fadedFrom);
     void DrawRun(const Run& run, const Matrix4& viewProjection, const Vector3* fadedFrom);

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/FreeCamera.h"
+#include "camera/CameraFocus.h"
 #include "content/GameScene.h"
 #include "flow/LevelsController.h"
 #include "platform/camera/Camera.h"
@@ -32,8 +33,13 @@
 #include "platform/input/Screen.h"
 #include "platform/storage/Settings.h"
 #include "platform/window/Window.h"
+#include "player/PlayerController.h"
+#include "render/DrawList.h"
 #include "render/Gl.h"
+#include "render/OcclusionFade.h"
+#include "render/RenderView.h"
 #include "render/Renderer.h"
+#include "render/SceneCollector.h"
 #include "render/Screenshot.h"
 
 namespace brigade::bench {
@@ -105,6 +111,27 @@ void AddCrowd(Scene& scene, const Vector3& centre, const Vector3& half) {
     }
 }
 
+// Moves the player's leader just past the far side of the first tall
+// building and frames it as the follow camera does, from behind and above,
+// so the building stands between the camera and the leader.
+// With `remove`, the building is not drawn at all: what seeing past it
+// costs, without the see-through pass itself.
+RenderView BehindABuilding(const Scene& scene, int w, int h, bool remove = false) {
+    Transform& leader = PlayerController::instance->Transform();
+    for (Component* c : scene.components())
+        if (auto* mesh = dynamic_cast<MeshRenderer*>(c); mesh && mesh->surface == SurfaceStyle::Building && mesh->size.y >= 12) {
+            const Vector3 base = mesh->transform().position();
+            leader.SetPosition({base.x, 0, base.z + mesh->size.z * 0.5f + 3});
+            if (remove) mesh->SetEnabled(false);
+            break;
+        }
+    const Vector3 target = leader.position();
+    const Vector3 eye = target + Vector3(0, 22, -15);
+    return RenderView::Perspective(eye, Quaternion::LookRotation(target - eye), 50, w, h);
+}
+
+constexpr const char* FRAMINGS[] = {"play", "whole", "behind", "behind_opaque", "behind_removed"};
+
 void BM_CityFrame(benchmark::State& state) {
     Display& display = TheDisplay();
     if (!display.renderer) {
@@ -114,7 +141,12 @@ void BM_CityFrame(benchmark::State& state) {
     Window& window = *display.window;
     Settings::UseMemory();
     LevelsController::SetCurrentLevel(static_cast<int>(state.range(0)));
-    const bool overview = state.range(1) != 0;
+    // 0: the game's camera; 1: the whole city; 2: the leader behind a tall
+    // building, which fades; 3: the same without the fade; 4: the same with
+    // the building left out.
+    const int framing = static_cast<int>(state.range(1));
+    const bool overview = framing == 1;
+    const bool behind = framing >= 2;
     Random::InitState(7);
 
     Engine engine;
@@ -132,8 +164,10 @@ void BM_CityFrame(benchmark::State& state) {
     CityBounds(engine.scene(), min, max);
     FreeCamera whole;
     whole.Fit(min, max, static_cast<float>(w) / static_cast<float>(h));
+    const RenderView behindView = behind ? BehindABuilding(engine.scene(), w, h, framing == 4) : RenderView{};
     auto view = [&] {
         const Camera* camera = Camera::main();
+        if (behind) return behindView;
         return overview || !camera ? RenderView::Perspective(whole.position(), whole.rotation(), whole.fieldOfView, w, h)
                                    : RenderView::FromCamera(*camera, w, h);
     };
@@ -143,10 +177,18 @@ void BM_CityFrame(benchmark::State& state) {
     else
         AddCrowd(engine.scene(), LookPoint(view()), {18, 0, 18});
 
+    // As the game draws: shapes in front of the leader are tested and faded.
+    std::vector<Vector3> focus;
+    auto draw = [&] {
+        CameraFocus::Points(focus);
+        if (framing >= 3) focus.clear();
+        display.renderer->SetFocus(focus);
+        display.renderer->Render(engine.scene(), view());
+    };
     std::vector<double> frames, draws;
     for (int i = 0; i < 10; ++i) {
         engine.Frame(1.0f / 60);
-        display.renderer->Render(engine.scene(), view());
+        draw();
         window.Present();
     }
     glFinish();
@@ -158,7 +200,7 @@ void BM_CityFrame(benchmark::State& state) {
         const auto start = Clock::now();
         engine.Frame(1.0f / 60);
         const auto drawStart = Clock::now();
-        display.renderer->Render(engine.scene(), view());
+        draw();
         window.Present();
         glFinish();
         const auto end = Clock::now();
@@ -171,9 +213,9 @@ void BM_CityFrame(benchmark::State& state) {
     state.counters["main_cpu_ms"] = (CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - mainCpuStart) / frameCount;
     state.counters["cpu_ms"] = (CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart) / frameCount;
     if (const char* folder = std::getenv("BRIGADE_BENCH_PICTURES")) {
-        display.renderer->Render(engine.scene(), view());
+        draw();
         std::string error;
-        if (!Screenshot::Save(fmt::format("{}/city{}_{}.png", folder, state.range(0), overview ? "whole" : "play"), w, h,
+        if (!Screenshot::Save(fmt::format("{}/city{}_{}.png", folder, state.range(0), FRAMINGS[framing]), w, h,
                               error))
             state.SkipWithError(error.c_str());
     }
@@ -188,9 +230,47 @@ void BM_CityFrame(benchmark::State& state) {
     state.counters["instances"] = static_cast<double>(display.renderer->lastDrawList().InstanceCount());
 }
 
-// Level template, and 1 for the whole city in view (0: the game's camera).
+// The scene collector alone, over a 540 x 960 view, without and with the leader's points of focus: what testing every
+// shape in view against the lines of sight to the leader and its first
+// followers costs the submitting thread. Needs no display. The leader
+// stands behind a building, so one shape really fades.
+void BM_CollectFading(benchmark::State& state) {
+    Settings::UseMemory();
+    LevelsController::SetCurrentLevel(static_cast<int>(state.range(0)));
+    Random::InitState(7);
+    Engine engine;
+    GameScene::Install(engine);
+    Screen::SetSize(540, 960);
+    engine.LoadSceneNow(GameScene::INDEX);
+    if (!PlayerController::instance) {
+        state.SkipWithError("the level did not start; run with BRIGADE_RESOURCES pointing at resources/");
+        return;
+    }
+    engine.Frame(1.0f / 60);
+    const RenderView view = BehindABuilding(engine.scene(), 540, 960);
+    std::vector<Vector3> focus;
+    if (state.range(1) != 0) CameraFocus::Points(focus);
+    OcclusionFade fade;
+    DrawList list;
+    for (auto _ : state) {
+        fade.BeginFrame(1.0f / 60);
+        SceneCollector::Collect(engine.scene(), 0, list, &view, &fade, focus);
+        fade.EndFrame();
+        benchmark::DoNotOptimize(list.solid.data());
+    }
+    std::size_t faded = 0;
+    for (const auto& set : list.faded) faded += set.size();
+    state.counters["faded"] = static_cast<double>(faded);
+    state.counters["instances"] = static_cast<double>(list.InstanceCount());
+}
+
+BENCHMARK(BM_CollectFading)
+    ->ArgsProduct({{1, 3, 5, 7}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
+
+// Level template, and the framing (see FRAMINGS).
 BENCHMARK(BM_CityFrame)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, 7, 1), {0, 1}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 7, 1), {0, 1, 2, 3, 4}})
     ->Iterations(300)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -14,6 +14,7 @@
 #include "app/HeadlessRun.h"
 #include "app/ReplaySession.h"
 #include "app/StateHash.h"
+#include "camera/CameraFocus.h"
 #include "flow/LevelsController.h"
 #include "platform/audio/MixerAudioService.h"
 #include "platform/core/Engine.h"
@@ -71,6 +72,8 @@ public:
 
 private:
     RenderView View() const;
+    // Draws the scene, keeping the leader and its first followers in sight.
+    void Draw();
     void OnInput(const InputEvent& e);
     bool ConnectInput();
     bool TakeDueShots();
@@ -93,6 +96,7 @@ private:
     // Only a focus the window had and lost pauses: a window that never got
     // one (a bare X server under test) plays on.
     bool _focused = false;
+    std::vector<Vector3> _focus;
 };
 
 // Recorded and replayed runs never pause from the keyboard or the focus,
@@ -114,6 +118,12 @@ RenderView WindowGame::View() const {
         }
     }
     return RenderView::Perspective(_free.position(), _free.rotation(), _free.fieldOfView, w, h);
+}
+
+void WindowGame::Draw() {
+    CameraFocus::Points(_focus);
+    _renderer.SetFocus(_focus);
+    _renderer.Render(_engine.scene(), View());
 }
 
 void WindowGame::OnInput(const InputEvent& e) {
@@ -163,7 +173,7 @@ bool WindowGame::ConnectInput() {
 bool WindowGame::TakeDueShots() {
     bool took = false;
     while (_nextShot < _shotOrder.size() && _options.shotTimes[_shotOrder[_nextShot]] <= Time::unscaledTime() + 1e-4f) {
-        if (!took) _renderer.Render(_engine.scene(), View());
+        if (!took) Draw();
         took = true;
         const std::string& file = _options.screenshots[_shotOrder[_nextShot++]];
         std::string error;
@@ -239,7 +249,7 @@ int WindowGame::Run() {
             if (_nextShot == _shotOrder.size()) break;
             continue;
         }
-        _renderer.Render(_engine.scene(), View());
+        Draw();
         _window.Present();
         // Without working vsync (some X servers ignore it) hold the frame
         // to the display's rate ourselves.

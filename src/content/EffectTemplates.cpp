@@ -42,11 +42,12 @@ ObjectTemplate Drops() {
     return {"Drops", [](GameObject& root) {
                 ParticleSystem& drops = Burst(root, 14, 0.7f, ParticleSystemStopAction::Disable);
                 drops.startSpeed = {2.5f, 5.5f};
-                drops.startSize = {0.15f, 0.3f};
-                drops.startColor = Color::FromBytes(150, 210, 255, 230);
-                drops.endColor = Color::FromBytes(150, 210, 255, 0);
+                drops.startSize = {0.25f, 0.4f};
+                drops.startColor = Color::FromBytes(110, 190, 255, 255);
+                drops.endColor = Color::FromBytes(170, 220, 255, 0);
                 drops.gravityModifier = 1;
                 drops.shape = {ParticleShapeType::Sphere, 0, 0.3f};
+                drops.look = ParticleLook::Droplet;
             }};
 }
 

@@ -24,37 +24,43 @@ ParticleSystem& Looping(GameObject& go, float rate, ParticleRange lifetime) {
 ObjectTemplate Fire() {
     return {"Fire", [](GameObject& root) {
                 root.transform().SetRotation(UPWARDS);
-                // Tongues of flame: born yellow, dying orange-red and small.
+                // Tongues of flame, drawn upright and added together: born
+                // yellow-white and big at the foot of the fire, dying orange-red
+                // and small as they climb, so the fire is brightest at its base.
                 // They climb several units, so from the camera's slant the fire
-                // stands up off the roof instead of lying on it.
-                ParticleSystem& flames = Looping(root, 55, {0.6f, 1.2f});
+                // stands up off the roof instead of lying on it. The fire's scale
+                // (its health) scales all of it.
+                ParticleSystem& flames = Looping(root, 24, {0.6f, 1.2f});
                 flames.startSpeed = {3.0f, 6.0f};
                 flames.startSize = {1.4f, 2.4f};
-                flames.endSizeMultiplier = 0.2f;
-                flames.startColor = Color::FromBytes(255, 214, 80, 240);
-                flames.endColor = Color::FromBytes(232, 60, 16, 0);
+                flames.endSizeMultiplier = 0.25f;
+                flames.startColor = Color::FromBytes(255, 120, 24, 110);
+                flames.endColor = Color::FromBytes(210, 40, 8, 0);
                 flames.shape = {ParticleShapeType::Cone, 8, 1.6f};
+                flames.look = ParticleLook::Flame;
 
-                // The glow of the embers: a few wide, slow, dim blobs on the roof
-                // that read as heat from the camera's height.
+                // Heat on the roof: a few wide, slow, dim patches lying flat
+                // round the fire's foot, glowing as they come and go.
                 GameObject& embers = Scene::Current().CreateGameObject("Embers", &root.transform());
                 ParticleSystem& glow = Looping(embers, 6, {1.2f, 1.8f});
                 glow.startSpeed = {0.1f, 0.4f};
                 glow.startSize = {3.5f, 5.0f};
                 glow.endSizeMultiplier = 1.2f;
-                glow.startColor = Color::FromBytes(255, 110, 30, 120);
+                glow.startColor = Color::FromBytes(235, 80, 16, 120);
                 glow.endColor = Color::FromBytes(200, 40, 10, 0);
                 glow.shape = {ParticleShapeType::Sphere, 0, 1.5f};
+                glow.look = ParticleLook::Glow;
 
-                // Sparks that fly higher than the flames.
+                // A few embers that wander higher than the flames.
                 GameObject& sparks = Scene::Current().CreateGameObject("Sparks", &root.transform());
                 ParticleSystem& sparkle = Looping(sparks, 12, {1.2f, 1.8f});
                 sparkle.startSpeed = {5.0f, 7.5f};
                 sparkle.startSize = {0.25f, 0.4f};
                 sparkle.endSizeMultiplier = 0.5f;
-                sparkle.startColor = Color::FromBytes(255, 230, 120);
-                sparkle.endColor = Color::FromBytes(255, 100, 20, 0);
+                sparkle.startColor = Color::FromBytes(255, 180, 70);
+                sparkle.endColor = Color::FromBytes(255, 90, 20, 0);
                 sparkle.shape = {ParticleShapeType::Cone, 30, 1.5f};
+                sparkle.look = ParticleLook::Spark;
             }};
 }
 
@@ -67,9 +73,10 @@ ObjectTemplate Smoke() {
                 smoke.startSpeed = {1.5f, 3.0f};
                 smoke.startSize = {1.5f, 2.5f};
                 smoke.endSizeMultiplier = 2.5f;
-                smoke.startColor = Color::FromBytes(110, 110, 116, 180);
+                smoke.startColor = Color::FromBytes(120, 120, 128, 170);
                 smoke.endColor = Color::FromBytes(190, 190, 196, 0);
                 smoke.shape = {ParticleShapeType::Cone, 20, 1.5f};
+                smoke.look = ParticleLook::Smoke;
             }};
 }
 

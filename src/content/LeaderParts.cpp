@@ -49,14 +49,18 @@ ParticleSystem& Spray(GameObject& go, float reach, float rate) {
     ParticleSystem& spray = go.AddComponent<ParticleSystem>();
     spray.looping = true;
     spray.rateOverTime = rate;
-    spray.startLifetime = {0.35f, 0.5f};
-    spray.startSpeed = {reach * 1.6f, reach * 2.2f};
-    spray.startSize = {0.25f, 0.45f};
-    spray.endSizeMultiplier = 2.2f;
-    spray.startColor = Color::FromBytes(170, 220, 255, 200);
-    spray.endColor = Color::FromBytes(210, 240, 255, 0);
+    // A stream of drops, not a mist: a narrow cone, speeds close together so
+    // the drops stay in a line, and drops that keep their size and colour
+    // until they land. The jet's scale stretches it with the team.
+    spray.startLifetime = {0.4f, 0.5f};
+    spray.startSpeed = {reach * 1.9f, reach * 2.2f};
+    spray.startSize = {0.26f, 0.36f};
+    spray.endSizeMultiplier = 1.25f;
+    spray.startColor = Color::FromBytes(90, 180, 255, 255);
+    spray.endColor = Color::FromBytes(170, 225, 255, 150);
     spray.gravityModifier = 0.6f;
-    spray.shape = {ParticleShapeType::Cone, 9, 0.15f};
+    spray.shape = {ParticleShapeType::Cone, 4, 0.08f};
+    spray.look = ParticleLook::Droplet;
     return spray;
 }
 

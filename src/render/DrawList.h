@@ -62,6 +62,11 @@ struct DrawList {
     std::vector<GroundPiece> ground;
     Sets solid;
     Sets translucent;
+    // Solid shapes drawn see-through because they stand in front of the
+    // leader; their colour's alpha is the fade.
+    Sets faded;
+    // The boxes of the buildings in view, which stop water jets.
+    std::vector<Matrix4> walls;
     std::vector<GroundBlob> blobs;
     std::vector<const ParticleSystem*> effects;
     std::vector<const LineRenderer*> lines;
@@ -76,14 +81,15 @@ struct DrawList {
     }
     std::size_t InstanceCount() const {
         std::size_t n = ground.size();
-        for (const Sets* sets : {&solid, &translucent})
+        for (const Sets* sets : {&solid, &translucent, &faded})
             for (const auto& v : *sets) n += v.size();
         return n;
     }
     void Clear() {
         ground.clear();
-        for (Sets* sets : {&solid, &translucent})
+        for (Sets* sets : {&solid, &translucent, &faded})
             for (auto& v : *sets) v.clear();
+        walls.clear();
         blobs.clear();
         effects.clear();
         lines.clear();

@@ -24,8 +24,9 @@ uniform mat4 u_viewProjection;
 uniform vec3 u_light;
 // Plain shapes take their colour already lit, one value to interpolate
 // instead of two (the rasteriser pays for each one on every triangle);
-// patterned ones are lit after the pattern.
-#if SURFACE == 0
+// patterned ones, and faded ones, which draw their outline, are lit in the
+// fragment stage.
+#if LIT_IN_VERTEX
 out vec4 v_color;
 #else
 flat out vec4 v_color;
@@ -33,6 +34,10 @@ flat out vec3 v_normal;
 flat out vec3 v_size;
 out vec3 v_local;
 out float v_shade;
+#endif
+#if FADE
+out vec3 v_world;
+out vec3 v_worldNormal;
 #endif
 void main() {
     mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
@@ -42,7 +47,7 @@ void main() {
                      dot(i_model2.xyz, i_model2.xyz));
     vec3 n = normalize(mat3(model) * (a_normal / max(axes, vec3(1e-8))));
     float shade = 0.58 + 0.46 * max(dot(n, u_light), 0.0) + 0.06 * n.y;
-#if SURFACE == 0
+#if LIT_IN_VERTEX
     v_color = vec4(i_color.rgb * shade, i_color.a);
 #else
     v_color = i_color;
@@ -51,14 +56,19 @@ void main() {
     v_local = a_position * i_size.xyz;
     v_shade = shade;
 #endif
-    gl_Position = u_viewProjection * model * vec4(a_position, 1.0);
+    vec4 world = model * vec4(a_position, 1.0);
+#if FADE
+    v_world = world.xyz;
+    v_worldNormal = n;
+#endif
+    gl_Position = u_viewProjection * world;
 }
 )";
 
 const char* const FRAGMENT = R"(
 precision highp float;
 out vec4 fragColor;
-#if SURFACE == 0
+#if LIT_IN_VERTEX
 in vec4 v_color;
 void main() { fragColor = v_color; }
 #else
@@ -107,13 +117,41 @@ vec3 road(vec3 asphalt) {
     return mix(asphalt, vec3(0.96, 0.96, 0.92), mark.x * mark.y);
 }
 
+#if FADE
+in vec3 v_world;
+in vec3 v_worldNormal;
+uniform vec3 u_eye;
+uniform float u_boxEdges;
+
+// 1 on the outline of a see-through shape, so the player still sees where
+// the wall is: a box's edges, a round shape's silhouette, three pixels wide.
+float outline() {
+    vec3 inside = v_size * 0.5 - abs(v_local);
+    // On a face one coordinate is at its limit; the next nearest one is the
+    // distance to the face's nearest edge.
+    float lo = min(inside.x, min(inside.y, inside.z)), hi = max(inside.x, max(inside.y, inside.z));
+    float edge = inside.x + inside.y + inside.z - lo - hi;
+    if (u_boxEdges > 0.5) return 1.0 - smoothstep(2.5, 4.5, edge / max(fwidth(edge), 1e-5));
+    float facing = abs(dot(normalize(v_worldNormal), normalize(u_eye - v_world)));
+    return 1.0 - smoothstep(0.18, 0.32, facing);
+}
+#endif
+
 void main() {
 #if SURFACE == 1
     vec3 base = building(v_color.rgb);
-#else
+#elif SURFACE == 2
     vec3 base = road(v_color.rgb);
+#else
+    vec3 base = v_color.rgb;
 #endif
-    fragColor = vec4(base * v_shade, v_color.a);
+    float alpha = v_color.a;
+#if FADE
+    float line = outline();
+    base = mix(base, base * 0.4, line);
+    alpha = mix(alpha, 0.95, line);
+#endif
+    fragColor = vec4(base * v_shade, alpha);
 }
 #endif
 )";
@@ -121,9 +159,15 @@ void main() {
 // Ground pieces closer in height than this are one level.
 constexpr float LEVEL_STEP = 1e-4f;
 
-// The stages for each surface style, so plain shapes skip the patterns.
-std::string ForStyle(std::size_t style, const char* source) {
-    return "#define SURFACE " + std::to_string(style) + "\n" + source;
+// The stages for each surface style, so plain shapes skip the patterns,
+// and for faded shapes. Those skip the patterns too: a see-through wall
+// can fill the screen, llvmpipe pays for every pixel of it, and at 30%
+// its windows would hardly show.
+std::string ForProgram(std::size_t program, const char* source) {
+    const bool faded = program == MeshPass::FADED_PROGRAM;
+    const std::size_t style = faded ? 0 : program;
+    return "#define SURFACE " + std::to_string(style) + "\n#define FADE " + (faded ? "1" : "0") +
+           "\n#define LIT_IN_VERTEX " + (style == 0 && !faded ? "1" : "0") + "\n" + source;
 }
 
 }  // namespace
@@ -135,13 +179,16 @@ MeshPass::~MeshPass() {
 }
 
 bool MeshPass::Init(std::string& error) {
-    for (std::size_t style = 0; style < DrawList::STYLES; ++style) {
-        const std::string vertex = ForStyle(style, VERTEX), fragment = ForStyle(style, FRAGMENT);
-        auto program = ShaderProgram::Build("meshes", vertex.c_str(), fragment.c_str(), error);
+    for (std::size_t p = 0; p < PROGRAMS; ++p) {
+        const std::string vertex = ForProgram(p, VERTEX), fragment = ForProgram(p, FRAGMENT);
+        auto program = ShaderProgram::Build(p == FADED_PROGRAM ? "faded meshes" : "meshes", vertex.c_str(),
+                                            fragment.c_str(), error);
         if (!program) return false;
-        _programs[style] = std::move(*program);
-        _viewProjection[style] = _programs[style].Uniform("u_viewProjection");
-        _light[style] = _programs[style].Uniform("u_light");
+        _programs[p] = std::move(*program);
+        _viewProjection[p] = _programs[p].Uniform("u_viewProjection");
+        _light[p] = _programs[p].Uniform("u_light");
+        _eye[p] = _programs[p].Uniform("u_eye");
+        _boxEdges[p] = _programs[p].Uniform("u_boxEdges");
     }
 
     std::vector<MeshVertex> vertices;
@@ -179,7 +226,13 @@ bool MeshPass::Init(std::string& error) {
     return true;
 }
 
-void MeshPass::Draw(const DrawList::Sets& sets, const Matrix4& viewProjection) {
+void MeshPass::Draw(const DrawList::Sets& sets, const Matrix4& viewProjection) { DrawSets(sets, viewProjection, nullptr); }
+
+void MeshPass::DrawFaded(const DrawList::Sets& sets, const Matrix4& viewProjection, const Vector3& eye) {
+    DrawSets(sets, viewProjection, &eye);
+}
+
+void MeshPass::DrawSets(const DrawList::Sets& sets, const Matrix4& viewProjection, const Vector3* fadedFrom) {
     _staging.clear();
     _runs.clear();
     for (std::size_t slot = 0; slot < sets.size(); ++slot) {
@@ -188,7 +241,7 @@ void MeshPass::Draw(const DrawList::Sets& sets, const Matrix4& viewProjection) {
         _staging.insert(_staging.end(), sets[slot].begin(), sets[slot].end());
     }
     Upload();
-    for (const Run& run : _runs) DrawRun(run, viewProjection);
+    for (const Run& run : _runs) DrawRun(run, viewProjection, fadedFrom);
     glBindVertexArray(0);
 }
 
@@ -217,7 +270,7 @@ void MeshPass::DrawGround(const std::vector<GroundPiece>& pieces, const Matrix4&
     glDepthFunc(GL_LESS);
     for (const Run& run : _runs) {
         glPolygonOffset(-1.0f * static_cast<float>(run.level), -4.0f * static_cast<float>(run.level));
-        DrawRun(run, viewProjection);
+        DrawRun(run, viewProjection, nullptr);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthFunc(GL_LEQUAL);
@@ -236,13 +289,18 @@ void MeshPass::Upload() {
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, _staging.data());
 }
 
-void MeshPass::DrawRun(const Run& run, const Matrix4& viewProjection) {
-    const auto style = static_cast<std::size_t>(DrawList::StyleOf(run.slot));
+void MeshPass::DrawRun(const Run& run, const Matrix4& viewProjection, const Vector3* fadedFrom) {
     const auto kind = static_cast<std::size_t>(DrawList::KindOf(run.slot));
-    _programs[style].Use();
-    glUniformMatrix4fv(_viewProjection[style], 1, GL_FALSE, viewProjection.data());
+    const std::size_t p = fadedFrom ? FADED_PROGRAM : static_cast<std::size_t>(DrawList::StyleOf(run.slot));
+    _programs[p].Use();
+    glUniformMatrix4fv(_viewProjection[p], 1, GL_FALSE, viewProjection.data());
     const Vector3 light = Vector3(SceneCollector::LIGHT_X, SceneCollector::LIGHT_Y, SceneCollector::LIGHT_Z).normalized();
-    glUniform3f(_light[style], light.x, light.y, light.z);
+    glUniform3f(_light[p], light.x, light.y, light.z);
+    if (fadedFrom) {
+        glUniform3f(_eye[p], fadedFrom->x, fadedFrom->y, fadedFrom->z);
+        const MeshKind shape = static_cast<MeshKind>(kind);
+        glUniform1f(_boxEdges[p], shape == MeshKind::Box ? 1.0f : 0.0f);
+    }
     // GL 3.3 has no base instance, so the instance attributes are pointed at
     // this run's slice of the buffer.
     const std::size_t base = run.start * sizeof(MeshInstance);

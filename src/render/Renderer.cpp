@@ -3,6 +3,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/effects/ParticleSystem.h"
 #include "platform/ui/Canvas.h"
 #include "render/EffectPainter.h"
 #include "render/SceneCollector.h"
@@ -30,6 +31,10 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
     r->_disc = Texture::FromPixels(SOFT_SHAPE_SIZE, SOFT_SHAPE_SIZE, SoftShapes::Disc(SOFT_SHAPE_SIZE), true);
     r->_roundedSquare =
         Texture::FromPixels(SOFT_SHAPE_SIZE, SOFT_SHAPE_SIZE, SoftShapes::RoundedSquare(SOFT_SHAPE_SIZE), true);
+    r->_flame = Texture::FromPixels(SOFT_SHAPE_SIZE, SOFT_SHAPE_SIZE, SoftShapes::Flame(SOFT_SHAPE_SIZE), true);
+    r->_puff = Texture::FromPixels(SOFT_SHAPE_SIZE, SOFT_SHAPE_SIZE, SoftShapes::Puff(SOFT_SHAPE_SIZE), true);
+    r->_droplet = Texture::FromPixels(SOFT_SHAPE_SIZE, SOFT_SHAPE_SIZE, SoftShapes::Droplet(SOFT_SHAPE_SIZE), true);
+    r->_effectTextures = {r->_disc.id(), r->_flame.id(), r->_puff.id(), r->_droplet.id()};
     r->_sprites = std::make_unique<SpriteTextures>(r->_white.id());
     r->_painter = std::make_unique<UiPainter>(r->_quads, *r->_sprites, *r->_fonts);
     return r;
@@ -37,7 +42,13 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
 
 void Renderer::Render(const Scene& scene, const RenderView& view) {
     const Matrix4 viewProjection = view.viewProjection();
-    SceneCollector::Collect(scene, Time::time(), _list, &view);
+    // Fades run on the real clock since the last drawn frame, so a picture
+    // taken seconds after the last one shows every fade finished.
+    const float now = Time::unscaledTime();
+    _fade.BeginFrame(_lastDrawn ? now - *_lastDrawn : 1.0f);
+    _lastDrawn = now;
+    SceneCollector::Collect(scene, Time::time(), _list, &view, &_fade, _focus);
+    _fade.EndFrame();
 
     glViewport(0, 0, view.width, view.height);
     glClearColor(SKY.r, SKY.g, SKY.b, 1);
@@ -66,10 +77,13 @@ void Renderer::Render(const Scene& scene, const RenderView& view) {
     glEnable(GL_CULL_FACE);
     _meshes.Draw(_list.solid, viewProjection);
 
-    // See-through things test against the solid world but do not hide each other.
-    glDisable(GL_CULL_FACE);
+    // See-through things test against the solid world but do not hide each
+    // other. Faded shapes keep their back faces out, so a box is one layer
+    // thick; they write no depth, so a fire on a faded roof stays bright.
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
+    _meshes.DrawFaded(_list.faded, viewProjection, view.position);
+    glDisable(GL_CULL_FACE);
     _meshes.Draw(_list.translucent, viewProjection);
     DrawWorldOverlays(view);
     glDepthMask(GL_TRUE);
@@ -91,9 +105,21 @@ void Renderer::DrawBlobs(const RenderView& view) {
     _quads.End();
 }
 
-void Renderer::DrawWorldOverlays(const RenderView& view) {
+void Renderer::DrawEffects(const RenderView& view, bool additive) {
     _quads.Begin(view.viewProjection());
-    for (const ParticleSystem* effect : _list.effects) EffectPainter::PaintParticles(_quads, _disc.id(), *effect, view);
+    for (const ParticleSystem* effect : _list.effects)
+        if (EffectPainter::IsAdditive(effect->look) == additive)
+            EffectPainter::PaintParticles(_quads, _effectTextures, *effect, view, Time::time(), _list.walls);
+    _quads.End();
+}
+
+void Renderer::DrawWorldOverlays(const RenderView& view) {
+    DrawEffects(view, false);
+    // Flames and embers add light, so where they crowd they burn white-hot.
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    DrawEffects(view, true);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    _quads.Begin(view.viewProjection());
     for (const LineRenderer* line : _list.lines) EffectPainter::PaintLine(_quads, _white.id(), *line, view);
     for (const TextMesh* label : _list.labelsUnder) _painter->PaintLabel(*label);
     for (const SpriteRenderer* sprite : _list.sprites) _painter->PaintSprite(*sprite);

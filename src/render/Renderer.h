@@ -1,10 +1,15 @@
 #pragma once
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "render/DrawList.h"
 #include "render/Fonts.h"
+#include "render/EffectPainter.h"
 #include "render/MeshPass.h"
+#include "render/OcclusionFade.h"
 #include "render/QuadBatch.h"
 #include "render/RenderView.h"
 #include "render/SpriteTextures.h"
@@ -25,6 +30,9 @@ public:
     static std::unique_ptr<Renderer> Create(std::string& error);
 
     void Render(const Scene& scene, const RenderView& view);
+    // What must stay in sight from the next frames on: whatever stands
+    // between the eye and these points is drawn see-through.
+    void SetFocus(std::span<const Vector3> points) { _focus.assign(points.begin(), points.end()); }
     // The level viewer looks at the city without the game's screens.
     void SetDrawScreenUi(bool value) { _drawScreenUi = value; }
     const DrawList& lastDrawList() const { return _list; }
@@ -33,6 +41,7 @@ private:
     Renderer() = default;
     void DrawBlobs(const RenderView& view);
     void DrawWorldOverlays(const RenderView& view);
+    void DrawEffects(const RenderView& view, bool additive);
     void DrawScreenUi(const RenderView& view);
 
     MeshPass _meshes;
@@ -40,6 +49,13 @@ private:
     Texture _white;
     Texture _disc;
     Texture _roundedSquare;
+    Texture _flame;
+    Texture _puff;
+    Texture _droplet;
+    EffectTextures _effectTextures;
+    OcclusionFade _fade;
+    std::vector<Vector3> _focus;
+    std::optional<float> _lastDrawn;  // unscaled time
     std::unique_ptr<Fonts> _fonts;
     std::unique_ptr<SpriteTextures> _sprites;
     std::unique_ptr<UiPainter> _painter;

@@ -19,7 +19,9 @@
 #include "render/DrawList.h"
 #include "render/FigureAnimation.h"
 #include "render/Frustum.h"
+#include "render/OcclusionFade.h"
 #include "render/RenderView.h"
+#include "render/SightLine.h"
 
 namespace brigade {
 
@@ -32,6 +34,8 @@ struct Sight {
     Vector3 eye;
     Vector3 forward;
     float pixelsAtUnitDistance;
+    OcclusionFade* fade = nullptr;
+    std::span<const Vector3> focus;
 
     explicit Sight(const RenderView& v)
         : frustum(Frustum::FromMatrix(v.viewProjection())),
@@ -94,6 +98,15 @@ void AddMesh(const MeshRenderer& mesh, DrawList& out, const Sight* view) {
     const std::array<float, 4> worldSize{std::fabs(size.x), std::fabs(size.y), std::fabs(size.z), 0};
     const bool small =
         view && view->Pixels(std::max({worldSize[0], worldSize[1], worldSize[2]}), t.position()) < SMALL_SHAPE_PIXELS;
+    // The whole shape's box decides whether it is in the leader's way, so
+    // the parts of a capsule fade together.
+    const Matrix4 whole = world * Matrix4::TRS(mesh.offset, {}, mesh.size);
+    const bool mayCover = view && view->fade && !ground && !translucent && worldSize[1] >= SceneCollector::OCCLUDER_MIN_HEIGHT;
+    float opacity = 1;
+    if (mayCover && view->frustum.BoxVisible(whole))
+        opacity = view->fade->Opacity(mesh.GetInstanceID(), SightLine::Covers(whole, view->eye, view->focus));
+    const bool isWall = mesh.surface == SurfaceStyle::Building && !ground && !translucent;
+    if (isWall && view && view->frustum.BoxVisible(whole)) out.walls.push_back(whole);
     auto add = [&](MeshKind kind, const Vector3& centre, const Vector3& extent) {
         MeshInstance instance{world * Matrix4::TRS(centre, {}, extent), color, worldSize};
         if (view && !view->frustum.BoxVisible(instance.model)) return;
@@ -101,6 +114,9 @@ void AddMesh(const MeshRenderer& mesh, DrawList& out, const Sight* view) {
         if (ground) {
             const float top = t.TransformPoint(centre + Vector3(0, kind == MeshKind::Plane ? 0 : extent.y * 0.5f, 0)).y;
             out.ground.push_back({kind, mesh.surface, top, instance});
+        } else if (opacity < 1) {
+            instance.color.a = opacity;
+            out.faded[DrawList::Slot(kind, mesh.surface)].push_back(instance);
         } else {
             out.For(kind, mesh.surface, translucent).push_back(instance);
         }
@@ -197,9 +213,14 @@ void AddFigure(const CharacterFigure& figure, float time, DrawList& out, const S
 
 }  // namespace
 
-void SceneCollector::Collect(const Scene& scene, float time, DrawList& out, const RenderView* renderView) {
+void SceneCollector::Collect(const Scene& scene, float time, DrawList& out, const RenderView* renderView,
+                             OcclusionFade* fade, std::span<const Vector3> focus) {
     out.Clear();
-    const std::optional<Sight> sight = renderView ? std::optional<Sight>(*renderView) : std::nullopt;
+    std::optional<Sight> sight = renderView ? std::optional<Sight>(*renderView) : std::nullopt;
+    if (sight && !focus.empty()) {
+        sight->fade = fade;
+        sight->focus = focus;
+    }
     const Sight* view = sight ? &*sight : nullptr;
     for (const Component* c : scene.components()) {
         if (!c->isActiveAndEnabled()) continue;

@@ -41,6 +41,12 @@ public:
     bool Enableb() const { return _enableb; }
     void SetEnableb(bool value) { _enableb = value; }
     int MembersCount() const { return static_cast<int>(_mobsControllersInChain.size()); }
+    // The member at `index` of the chain (0 walks right behind the leader),
+    // or null when there is none or it is gone.
+    const IFollower* Member(int index) const {
+        return index >= 0 && index < MembersCount() ? _mobsControllersInChain[static_cast<std::size_t>(index)].get()
+                                                    : nullptr;
+    }
 
     // Tested by a pedestrian before it joins; AddTeamMember does not test it.
     bool CheckCommandIsFull() const { return MembersCount() >= maxMemberCount; }

@@ -9,6 +9,7 @@
 #include "render/CharacterPose.h"
 #include "render/DrawList.h"
 #include "render/FigureAnimation.h"
+#include "render/OcclusionFade.h"
 #include "render/RenderView.h"
 #include "render/SceneCollector.h"
 
@@ -193,6 +194,33 @@ TEST_F(SceneCollectorTest, FigureFollowsTheAnimatorAboveIt) {
     EXPECT_EQ(FigureAnimation::PoseOf(figure), FigurePose::Fly);
     mob.GetComponent<Animator>()->SetController(nullptr);
     EXPECT_EQ(FigureAnimation::PoseOf(figure), FigurePose::Walk);
+}
+
+// Seen from behind and above the leader: the building between them fades,
+// its neighbour off to the side does not, and both stop water jets.
+TEST_F(SceneCollectorTest, ABuildingInFrontOfTheLeaderGoesSeeThrough) {
+    const Vector3 leader{0, 1, 0};
+    const Vector3 eye = leader + Vector3(0, 22, -15);
+    const RenderView view = RenderView::Perspective(eye, Quaternion::LookRotation(leader - eye), 50, 540, 960);
+    MeshRenderer& between = Mesh(PrimitiveType::Box, {0, 10, -4}, {8, 20, 4});
+    Mesh(PrimitiveType::Box, {14, 6, 4}, {8, 12, 8});
+    Mesh(PrimitiveType::Box, {0, 0.4f, -2}, {2, 0.8f, 1});  // a bench in the way is too low to hide anyone
+    between.surface = SurfaceStyle::Building;
+    OcclusionFade fade;
+    const std::vector<Vector3> focus{leader};
+    DrawList list;
+    fade.BeginFrame(1.0f);
+    SceneCollector::Collect(engine.scene(), 0, list, &view, &fade, focus);
+    fade.EndFrame();
+    const auto& faded = list.faded[DrawList::Slot(MeshKind::Box, SurfaceStyle::Building)];
+    ASSERT_EQ(faded.size(), 1u);
+    EXPECT_FLOAT_EQ(faded[0].color.a, OcclusionFade::FADED);
+    EXPECT_EQ(Count(list.solid, MeshKind::Box), 2u) << "the neighbour and the bench stay solid";
+    EXPECT_EQ(list.walls.size(), 1u) << "only building walls stop jets";
+
+    DrawList unfaded;
+    SceneCollector::Collect(engine.scene(), 0, unfaded, &view);
+    EXPECT_TRUE(unfaded.faded[DrawList::Slot(MeshKind::Box, SurfaceStyle::Building)].empty()) << "no focus, no fading";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/effects/Particle.h"
+#include "platform/effects/ParticleLook.h"
 #include "platform/effects/ParticleBurst.h"
 #include "platform/effects/ParticleRange.h"
 #include "platform/effects/ParticleShape.h"
@@ -46,6 +47,7 @@ public:
     float rateOverTime = 10;
     std::vector<ParticleBurst> bursts;
     ParticleShape shape;
+    ParticleLook look = ParticleLook::Soft;
 
     // Starts a run, unless one is under way. Live particles stay.
     void Play();

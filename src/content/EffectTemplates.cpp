@@ -32,6 +32,7 @@ ObjectTemplate ScoreMessage() {
                 // A flood of "+1" texts in a fight must not hide the team
                 // sizes that decide it: they go under the overhead widgets.
                 text.sortingOrder = -1;
+                text.overWorld = true;
                 text.SetColor(Color::FromBytes(255, 226, 84));
                 root.AddComponent<ToCameraRotator>();
                 root.AddComponent<Message>().messageText = &text;
@@ -56,6 +57,7 @@ ObjectTemplate RescueSmile() {
                 SpriteRenderer& face = root.AddComponent<SpriteRenderer>();
                 face.sprite = Sprite{"UI/Smile"};
                 face.size = {1.2f, 1.2f};
+                face.overWorld = true;
                 root.AddComponent<ToCameraRotator>();
                 AnimationCurve pop{{0, 0}, {0.2f, 1.3f}, {0.35f, 1}, {1.7f, 1}, {2.0f, 0}};
                 Animation& animation = root.AddComponent<Animation>();

@@ -68,6 +68,7 @@ Animation& DangerIndicator(Transform& overhead) {
     GameObject& go = Child("Danger", overhead, {0, DANGER_Y, 0});
     TextMesh& sign = go.AddComponent<TextMesh>();
     sign.lineHeight = DANGER_LINE;
+    sign.overWorld = true;
     sign.SetText("!");
     sign.SetColor(DANGER_COLOR);
     AnimationCurve pulse{{0, 1}, {DANGER_PULSE / 2, 1.35f}, {DANGER_PULSE, 1}};

@@ -5,6 +5,8 @@
 #include "platform/core/Transform.h"
 #include "platform/effects/ParticleSystem.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/TextMesh.h"
 #include "render/EffectPainter.h"
 #include "render/SceneCollector.h"
 #include "render/SoftShapes.h"
@@ -121,12 +123,27 @@ void Renderer::DrawWorldOverlays(const RenderView& view) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     _quads.Begin(view.viewProjection());
     for (const LineRenderer* line : _list.lines) EffectPainter::PaintLine(_quads, _white.id(), *line, view);
-    for (const TextMesh* label : _list.labelsUnder) _painter->PaintLabel(*label);
-    for (const SpriteRenderer* sprite : _list.sprites) _painter->PaintSprite(*sprite);
-    for (const TextMesh* label : _list.labels) _painter->PaintLabel(*label);
-    for (const Canvas* canvas : Canvas::activeCanvases())
-        if (canvas->renderMode == CanvasRenderMode::WorldSpace && !IsNested(*canvas)) _painter->PaintCanvas(*canvas);
+    DrawWorldWidgets(false);
     _quads.End();
+    // What sits over the city goes last, untested against it, in the same
+    // order among itself.
+    glDisable(GL_DEPTH_TEST);
+    _quads.Begin(view.viewProjection());
+    DrawWorldWidgets(true);
+    _quads.End();
+    glEnable(GL_DEPTH_TEST);
+}
+
+void Renderer::DrawWorldWidgets(bool overWorld) {
+    for (const TextMesh* label : _list.labelsUnder)
+        if (label->overWorld == overWorld) _painter->PaintLabel(*label);
+    for (const SpriteRenderer* sprite : _list.sprites)
+        if (sprite->overWorld == overWorld) _painter->PaintSprite(*sprite);
+    for (const TextMesh* label : _list.labels)
+        if (label->overWorld == overWorld) _painter->PaintLabel(*label);
+    for (const Canvas* canvas : Canvas::activeCanvases())
+        if (canvas->renderMode == CanvasRenderMode::WorldSpace && canvas->overWorld == overWorld && !IsNested(*canvas))
+            _painter->PaintCanvas(*canvas);
 }
 
 void Renderer::DrawScreenUi(const RenderView& view) {

@@ -41,6 +41,9 @@ private:
     Renderer() = default;
     void DrawBlobs(const RenderView& view);
     void DrawWorldOverlays(const RenderView& view);
+    // Labels, sprites and world canvases, either those drawn into the city or
+    // those drawn over it.
+    void DrawWorldWidgets(bool overWorld);
     void DrawEffects(const RenderView& view, bool additive);
     void DrawScreenUi(const RenderView& view);
 

@@ -46,12 +46,14 @@ SpriteRenderer& Picture(const char* name, Transform& parent, Vector3 at, Vector2
     auto& picture = Child(name, parent, at).AddComponent<SpriteRenderer>();
     picture.size = size;
     picture.sprite = Sprite{sprite};
+    picture.overWorld = true;
     return picture;
 }
 
 TextMesh& Caption(const char* name, Transform& parent, Vector3 at, float lineHeight) {
     auto& text = Child(name, parent, at).AddComponent<TextMesh>();
     text.lineHeight = lineHeight;
+    text.overWorld = true;
     return text;
 }
 
@@ -69,7 +71,9 @@ void BuildFireBar(RadialBarController& bar, Transform& overhead) {
     GameObject& canvasObject = Child("FireBar", overhead, BAR_PLACE);
     canvasObject.transform().SetLocalScale({BAR_SCALE, BAR_SCALE, BAR_SCALE});
     canvasObject.AddComponent<RectTransform>().sizeDelta = {100, 100};
-    canvasObject.AddComponent<Canvas>().renderMode = CanvasRenderMode::WorldSpace;
+    Canvas& canvas = canvasObject.AddComponent<Canvas>();
+    canvas.renderMode = CanvasRenderMode::WorldSpace;
+    canvas.overWorld = true;
     Ring("Back", canvasObject.transform(), BAR_BACK);
     bar.radialBar = &Ring("Fill", canvasObject.transform(), BAR_FILL);
     bar.radialBar->fillMethod = FillMethod::Radial360;
@@ -97,6 +101,8 @@ void OverheadWidgetsLayout::Build(GameObject& leader, bool isPlayer, float headH
     // The ring lies flat at the feet, so it is not turned to the camera.
     name.marker = &Picture("Marker", leader.transform(), {0, 0.05f, 0}, {MARKER_SIZE, MARKER_SIZE}, "Icons/Ring");
     name.marker->transform().SetLocalEulerAngles({90, 0, 0});
+    // Lying on the ground, it is hidden by what stands over it.
+    name.marker->overWorld = false;
 
     auto& counter = leader.AddComponent<MembersCounter>();
     counter.isPlayer = isPlayer;

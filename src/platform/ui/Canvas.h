@@ -29,6 +29,8 @@ public:
 
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
+    // World-space canvases only: drawn over the city, as TextMesh::overWorld.
+    bool overWorld = false;
 
     // Screen pixels per reference pixel (1 on a world canvas).
     float scaleFactor() const;

@@ -14,6 +14,10 @@ class SpriteRenderer : public Component, public IFadeTarget {
 public:
     Sprite sprite;
     Vector2 size{1, 1};
+    // Drawn over the city rather than into it, as the widgets over a
+    // character are: a leader spraying the wall it stands against keeps its
+    // name and count in sight instead of losing them inside the wall.
+    bool overWorld = false;
 
     Color color() const { return _color; }
     void SetColor(const Color& color) { _color = color; }

@@ -22,6 +22,10 @@ public:
     // Labels of a negative order are drawn first, under every sprite and
     // label of order 0 or more, whatever lies nearer the camera.
     int sortingOrder = 0;
+    // Drawn over the city rather than into it, as the widgets over a
+    // character are: a leader spraying the wall it stands against keeps its
+    // name and count in sight instead of losing them inside the wall.
+    bool overWorld = false;
 
     const std::string& text() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }

@@ -81,7 +81,7 @@ void BuildGround(const CityPlan& plan, Transform& level) {
     const CityLook& look = Look();
     const Vector2 size = plan.groundSize;
     GameObject& ground = Child("Ground", level);
-    ground.SetLayer(PhysicsLayers::CITY);
+    ground.SetLayer(PhysicsLayers::GROUND);
     AddFlat(ground, size, look.lawn, SurfaceStyle::Plain);
     AddBox(ground, {size.x, GROUND_THICKNESS, size.y}, {0, -GROUND_THICKNESS / 2, 0});
     // Invisible, just outside the ground: +x, -x, +z, -z.

@@ -17,7 +17,7 @@ using L = PhysicsLayers;
 
 constexpr std::array NAMED = {L::CITY,         L::PLAYER_LEADER,  L::RIVAL_LEADER, L::PEDESTRIAN, L::PLAYER_TEAM,
                               L::LEADER_DETECTOR, L::RIVAL_TEAM, L::WATER_DETECTOR, L::PLAYER_WATER, L::RIVAL_WATER,
-                              L::PICKUP,       L::SILENT};
+                              L::PICKUP,       L::SILENT,      L::GROUND};
 
 // The only pairs of named layers that meet; every other pair is ignored.
 constexpr std::pair<int, int> MEETING[] = {
@@ -27,6 +27,11 @@ constexpr std::pair<int, int> MEETING[] = {
     {L::CITY, L::PEDESTRIAN},
     {L::CITY, L::PLAYER_TEAM},
     {L::CITY, L::RIVAL_TEAM},
+    {L::GROUND, L::PLAYER_LEADER},
+    {L::GROUND, L::RIVAL_LEADER},
+    {L::GROUND, L::PEDESTRIAN},
+    {L::GROUND, L::PLAYER_TEAM},
+    {L::GROUND, L::RIVAL_TEAM},
     {L::LEADER_DETECTOR, L::PLAYER_LEADER},
     {L::LEADER_DETECTOR, L::RIVAL_LEADER},
     {L::WATER_DETECTOR, L::PLAYER_WATER},
@@ -46,6 +51,7 @@ bool Meet(int a, int b) {
 void PhysicsLayers::Apply(PhysicsWorld& world) {
     for (int a : NAMED)
         for (int b : NAMED) world.IgnoreLayerCollision(a, b, !Meet(a, b));
+    world.SetFloorLayer(L::GROUND);
 }
 
 }  // namespace brigade

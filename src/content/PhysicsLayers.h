@@ -9,7 +9,7 @@ class PhysicsWorld;
 //
 //   layer  who                                      meets
 //   0      anything left unplaced                   everything (the engine's default)
-//   8      city: ground, edges, building blocks     every character body
+//   8      city: edges, building blocks             every character body
 //   9      the player's leader body                 city, leader detectors, pickups
 //   10     rival captains' bodies                   city, leader detectors
 //   11     pedestrians and rescued people           city
@@ -21,8 +21,11 @@ class PhysicsWorld;
 //   17     rival water jets                         water detectors
 //   18     keys and the finish                      the player's jet and body
 //   19     volumes nothing answers                  layer 0 only
+//   20     the ground                               every character body
 //
-// Character bodies pass through one another: chains pack their members
+// The ground is a floor to the physics world: characters walking upright
+// on it are not paired with it at all, only thrown ones are (PhysicsWorld::
+// ObjectsMeet says why). Character bodies pass through one another: chains pack their members
 // tight, and nothing in the game reads a bump between two characters.
 // Keys and the finish look for the tag "Player", which the player's jet
 // carries. 12 and 14 are the layers MobController moves recruits to.
@@ -41,6 +44,7 @@ public:
     static constexpr int RIVAL_WATER = 17;
     static constexpr int PICKUP = 18;
     static constexpr int SILENT = 19;
+    static constexpr int GROUND = 20;
 
     // Sets the matrix on `world`; it is a setting of the world and outlives
     // scene reloads.

@@ -44,6 +44,9 @@ TEST(PhysicsLayersTest, OnlyThePairsTheHandlersAnswerMeet) {
         {L::CITY, L::PEDESTRIAN, true},
         {L::CITY, L::PLAYER_TEAM, true},
         {L::CITY, L::RIVAL_TEAM, true},
+        {L::GROUND, L::PLAYER_LEADER, true},
+        {L::GROUND, L::RIVAL_TEAM, true},
+        {L::GROUND, L::WATER_DETECTOR, false},
         // Detectors never meet the city, each other, or plain bodies.
         {L::LEADER_DETECTOR, L::CITY, false},
         {L::WATER_DETECTOR, L::CITY, false},
@@ -103,7 +106,8 @@ protected:
         }
         if (name == "LeaderDetector")
             return c.transform().parent()->gameObject().GetComponent<MobController>() ? L::LEADER_DETECTOR : L::SILENT;
-        if (name == "Ground" || name == "Edge" || name == "Building") return L::CITY;
+        if (name == "Ground") return L::GROUND;
+        if (name == "Edge" || name == "Building") return L::CITY;
         return -1;
     }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <cmath>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/TriggerOverlap.h"
 
 namespace brigade {
 
@@ -25,6 +27,9 @@ PhysicsWorld* g_current = nullptr;
 
 // What a Bullet object's user pointer points at.
 enum ObjectKind : int { kColliderObject = 1, kBodyObject = 2 };
+
+// How an object takes part in pairs; ObjectsMeet says why it matters.
+enum PairKind : int { kTrigger, kStaticSolid, kMovedByCode, kUpright, kFree };
 
 constexpr std::uint32_t kAllLayers = ~0u;
 
@@ -83,16 +88,48 @@ private:
     const PhysicsWorld& _world;
 };
 
+// Trigger pairs of simple shapes are settled by the world's own overlap
+// test before Bullet would make a collision algorithm and a manifold for them.
+class PhysicsWorld::Dispatcher : public btCollisionDispatcher {
+public:
+    Dispatcher(btCollisionConfiguration& configuration, PhysicsWorld& owner)
+        : btCollisionDispatcher(&configuration), _owner(owner) {
+        setNearCallback(&Near);
+    }
+
+private:
+    static void Near(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+        const auto& a = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+        const auto& b = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+        if ((IsTriggerObject(a) || IsTriggerObject(b)) && dispatcher.needsCollision(&a, &b) &&
+            static_cast<Dispatcher&>(dispatcher)._owner.SettledAsTrigger(a, b)) {
+            if (pair.m_algorithm) {
+                // Made while a shape was of another type: its manifold must not linger.
+                pair.m_algorithm->~btCollisionAlgorithm();
+                dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
+                pair.m_algorithm = nullptr;
+            }
+            return;
+        }
+        defaultNearCallback(pair, dispatcher, info);
+    }
+    PhysicsWorld& _owner;
+};
+
 struct PhysicsWorld::Bullet {
-    explicit Bullet(const PhysicsWorld& owner) : filter(owner) {
+    explicit Bullet(PhysicsWorld& owner) : filter(owner), dispatcher(configuration, owner) {
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+        // A moving box is stretched by half its size the way it moves, so a
+        // character walking along re-boxes in the tree every few steps
+        // instead of nearly every step; pairs only get a little looser.
+        broadphase.setVelocityPrediction(1);
         // Static colliders only change when code moves them, and then we
         // update their boxes ourselves.
         world.setForceUpdateAllAabbs(false);
     }
     PairFilter filter;
     btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
+    Dispatcher dispatcher;
     btDbvtBroadphase broadphase;
     HeadroomSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
@@ -170,6 +207,21 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const { retur
 bool PhysicsWorld::LayersMeet(int layerA, int layerB) const {
     if (!ValidLayer(layerA) || !ValidLayer(layerB)) return true;
     return (_layerMasks[layerA] & (1u << layerB)) != 0;
+}
+
+int PhysicsWorld::pairCount() const { return _bullet->broadphase.getOverlappingPairCache()->getNumOverlappingPairs(); }
+
+void PhysicsWorld::SetFloorLayer(int layer, bool floor) {
+    if (!ValidLayer(layer)) {
+        Log::Error("physics layers run from 0 to {}; cannot make {} a floor", PhysicsWorld::kLayerCount - 1, layer);
+        return;
+    }
+    if (floor) {
+        _floorLayers |= 1u << layer;
+    } else {
+        _floorLayers &= ~(1u << layer);
+    }
+    _layersChanged = true;
 }
 
 
@@ -280,6 +332,7 @@ void PhysicsWorld::AddBody(Rigidbody& b) {
 }
 
 void PhysicsWorld::AddToBullet(Rigidbody& b) {
+    b._syncedKind = PairKindOf(b);
     _bullet->world.addRigidBody(b._body.get());
     // Bullet puts bodies it takes for static to sleep; a kinematic one must
     // stay awake to be moved, a dynamic one starts awake.
@@ -385,8 +438,11 @@ void PhysicsWorld::PushTransforms() {
     }
     for (Rigidbody* b : _bodies) {
         Transform& t = b->transform();
-        if (const int layer = b->gameObject().layer(); layer != b->_syncedLayer) {
+        const int layer = b->gameObject().layer(), kind = PairKindOf(*b);
+        if (layer != b->_syncedLayer || kind != b->_syncedKind) {
+            // The pair filter reads both: the body's pairs are made again.
             b->_syncedLayer = layer;
+            b->_syncedKind = kind;
             world.refreshBroadphaseProxy(b->_body.get());
             b->_body->activate();
         }
@@ -462,10 +518,33 @@ void PhysicsWorld::CollectContacts() {
             if (point.getDistance() >= 0.0f) continue;
             Collider* a = ColliderOf(o0, point.m_index0);
             Collider* b = ColliderOf(o1, point.m_index1);
-            // Parts of one compound may sit on objects of different layers.
-            if (a && b && LayersMeet(a->gameObject().layer(), b->gameObject().layer())) _contacts.Found(*a, *b);
+            if (a && b) FoundTouching(*a, *b);
         }
     }
+}
+
+bool PhysicsWorld::SettledAsTrigger(const btCollisionObject& a, const btCollisionObject& b) {
+    const std::optional<bool> overlap = TriggerOverlap::Test(a, b);
+    if (!overlap) return false;
+    // Shapes the test knows are never compounds: each object is one collider.
+    Collider* ca = ColliderOf(a, -1);
+    Collider* cb = ColliderOf(b, -1);
+    if (*overlap && ca && cb) FoundTouching(*ca, *cb);
+    return true;
+}
+
+void PhysicsWorld::FoundTouching(Collider& a, Collider& b) {
+    // Parts of one compound may sit on objects of different layers.
+    if (LayersMeet(a.gameObject().layer(), b.gameObject().layer())) _contacts.Found(a, b);
+}
+
+int PhysicsWorld::PairKindOf(const Rigidbody& b) {
+    using C = RigidbodyConstraints;
+    if (b._isKinematic) return kMovedByCode;
+    const bool upright = HasConstraint(b._constraints, C::FreezePositionY) &&
+                         HasConstraint(b._constraints, C::FreezeRotationX) &&
+                         HasConstraint(b._constraints, C::FreezeRotationZ);
+    return upright && !b._useGravity ? kUpright : kFree;
 }
 
 Collider* PhysicsWorld::ColliderOf(const btCollisionObject& o, int childIndex) const {
@@ -477,19 +556,37 @@ bool PhysicsWorld::ObjectsMeet(const btCollisionObject& a, const btCollisionObje
     struct Side {
         int layer;
         const Rigidbody* body;
+        int kind;
     };
     auto side = [](const btCollisionObject& o) -> Side {
         if (o.getUserIndex() == kBodyObject) {
             const auto* body = static_cast<const Rigidbody*>(o.getUserPointer());
-            return {body->_syncedLayer, body};
+            return {body->_syncedLayer, body, body->_syncedKind};
         }
         const auto* c = static_cast<const Collider*>(o.getUserPointer());
-        return {c->_syncedLayer, c->attachedRigidbody()};
+        return {c->_syncedLayer, c->attachedRigidbody(), c->_isTrigger ? kTrigger : kStaticSolid};
     };
-    const Side sa = side(a), sb = side(b);
+    Side sa = side(a), sb = side(b);
     // As in the usual engines: something in the pair must belong to a body,
     // and parts of one body never meet each other.
-    return (sa.body || sb.body) && sa.body != sb.body && LayersMeet(sa.layer, sb.layer);
+    if (!(sa.body || sb.body) || sa.body == sb.body || !LayersMeet(sa.layer, sb.layer)) return false;
+
+    // Whatever the layers say, two kinds of pair could never change a thing,
+    // though Bullet would test their shapes every step, and they are most of
+    // the pairs of a city full of characters standing on one ground:
+    if (sb.kind == kStaticSolid) std::swap(sa, sb);
+    if (sa.kind != kStaticSolid) return true;
+    // - a body moved by code against a static solid: neither gives way, so
+    //   the solver has nothing to do with their contact and no trigger is
+    //   in it to hear about it;
+    if (sb.kind == kMovedByCode) return false;
+    // - a body held upright at its height (no gravity, height and tilt
+    //   frozen) against a floor: a floor pushes straight up, which such a
+    //   body cannot take, and friction comes only with a push. Walls still
+    //   stop it; once freed (thrown, with gravity on) it lands on the floor
+    //   again, since the change of kind makes its pairs anew.
+    if (sb.kind == kUpright && ValidLayer(sa.layer) && (_floorLayers & (1u << sa.layer)) != 0) return false;
+    return true;
 }
 
 }  // namespace brigade

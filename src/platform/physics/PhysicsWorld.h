@@ -38,9 +38,15 @@ public:
     void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
     bool GetIgnoreLayerCollision(int layerA, int layerB) const;
     bool LayersMeet(int layerA, int layerB) const;
+    // Solids on this layer are only ever stood on from above, as the ground
+    // is: a body held at its height needs no pairs with them (see ObjectsMeet).
+    void SetFloorLayer(int layer, bool floor = true);
 
     Vector3 gravity() const { return _gravity; }
 
+    // Pairs of objects whose boxes overlap and that the pair filter let
+    // through, as of the last step.
+    int pairCount() const;
     // Trigger contacts now open (enter delivered, no exit yet).
     int triggerContactCount() const { return _contacts.Count(); }
     // Wall time of Bullet's own step inside the last PhysicsStep, so a
@@ -52,6 +58,7 @@ private:
     friend class Rigidbody;
     struct Bullet;
     class PairFilter;
+    class Dispatcher;
 
     void AddCollider(Collider& c);
     // Destructors pass false: a half-destroyed collider is never handed to handlers.
@@ -69,6 +76,11 @@ private:
     void PullTransforms();
     void CollectContacts();
     bool ObjectsMeet(const btCollisionObject& a, const btCollisionObject& b) const;
+    // A trigger pair whose shapes the overlap test knows: the contact is
+    // settled here and Bullet makes no manifold. False for any other pair.
+    bool SettledAsTrigger(const btCollisionObject& a, const btCollisionObject& b);
+    void FoundTouching(Collider& a, Collider& b);
+    static int PairKindOf(const Rigidbody& b);
     Collider* ColliderOf(const btCollisionObject& o, int childIndex) const;
     void CreateBulletWorld();
     void DetachEverything();
@@ -79,6 +91,7 @@ private:
     std::vector<Collider*> _removedParts;  // RemoveBody's copy of the body's parts
     TriggerContacts _contacts;
     std::array<std::uint32_t, kLayerCount> _layerMasks;
+    std::uint32_t _floorLayers = 0;
     bool _layersChanged = false;
     double _lastBulletSeconds = 0;
     const Vector3 _gravity{0.0f, -9.81f, 0.0f};

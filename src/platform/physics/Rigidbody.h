@@ -96,6 +96,7 @@ private:
     Vector3 _syncedPosition{};
     Quaternion _syncedRotation{};
     int _syncedLayer = 0;
+    int _syncedKind = -1;  // PhysicsWorld's pair kind when the body's pairs were made
 };
 
 }  // namespace brigade

@@ -124,6 +124,48 @@ TEST_F(RigidbodyTest, CodeMovesBodiesThroughTheirTransformAndMoveRotation) {
     Take();
 }
 
+// Pairs that could never change anything are not made at all, and a body
+// whose kind changes has its pairs made again at the next step.
+TEST_F(RigidbodyTest, PairsThatCannotChangeAnythingAreNeverMadeAndAChangeOfKindRemakesThem) {
+    constexpr int FLOOR = 5;
+    physics.SetFloorLayer(FLOOR);
+    GameObject& ground = Ground();
+    ground.SetLayer(FLOOR);
+    GameObject& wall = scene.CreateGameObject("Wall");
+    wall.transform().SetPosition({3, 1, 0});
+    wall.AddComponent<BoxCollider>().SetSize({1, 2, 4});
+    // A character held upright at its height, as followers walk.
+    GameObject& man = scene.CreateGameObject("Man");
+    Rigidbody& body = man.AddComponent<Rigidbody>();
+    body.SetUseGravity(false);
+    body.SetConstraints(RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotationX |
+                        RigidbodyConstraints::FreezeRotationZ);
+    man.AddComponent<CapsuleCollider>().SetCenter({0, 1, 0});
+    Step();
+    EXPECT_EQ(physics.pairCount(), 0);  // not with the floor it stands on
+
+    // The wall is no floor: it still stops the man.
+    body.SetVelocity({4, 0, 0});
+    Step(40);
+    EXPECT_EQ(physics.pairCount(), 1);
+    EXPECT_LT(man.transform().position().x, 2.1f);
+    EXPECT_GT(man.transform().position().x, 1.8f);
+
+    // Moved by code, it meets neither the wall nor the floor.
+    body.SetIsKinematic(true);
+    Step();
+    EXPECT_EQ(physics.pairCount(), 0);
+
+    // Thrown free, it falls back on to the floor and rests there.
+    body.SetIsKinematic(false);
+    body.SetConstraints(RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezeRotationZ);
+    body.SetUseGravity(true);
+    man.transform().SetPosition({0, 2, 0});
+    Step(120);
+    EXPECT_EQ(physics.pairCount(), 1);
+    EXPECT_NEAR(man.transform().position().y, 0.0f, 0.02f);
+}
+
 TEST_F(RigidbodyTest, SceneReloadStartsAFreshWorldThatReplaysTheSameWay) {
     auto play = [this] {
         engine.SetSceneRecipe(0, [this] {

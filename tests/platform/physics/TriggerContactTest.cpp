@@ -60,6 +60,71 @@ TEST_F(TriggerContactTest, OverlapIsDecidedByTheShapesNotTheirBoxes) {
     EXPECT_THAT(Take(), ElementsAre("Zone enter Ball", "Ball enter Zone"));
 }
 
+// A ball trigger against each simple shape, just apart, just touching and
+// just overlapping: only an overlap is a contact, whichever side is the body.
+TEST_F(TriggerContactTest, ABallTriggerMeetsSpheresBoxesAndCapsulesOnlyWhereTheyOverlap) {
+    enum class Shape { Sphere, Box, Capsule, TurnedBox, LyingCapsule };
+    const struct {
+        Shape shape;
+        float x;  // where the ball of radius 0.5 stands, on the x axis
+        bool meets;
+    } cases[] = {
+        // A unit sphere.
+        {Shape::Sphere, 1.6f, false}, {Shape::Sphere, 1.5f, false}, {Shape::Sphere, 1.45f, true},
+        // A box 2 wide, its face at x 1, and turned 45 degrees (corner at x 1.414).
+        {Shape::Box, 1.55f, false}, {Shape::Box, 1.5f, false}, {Shape::Box, 1.45f, true},
+        {Shape::TurnedBox, 1.95f, false}, {Shape::TurnedBox, 1.85f, true},
+        // An upright capsule of radius 0.5, and one lying along x, 3 long.
+        {Shape::Capsule, 1.05f, false}, {Shape::Capsule, 0.95f, true},
+        {Shape::LyingCapsule, 2.05f, false}, {Shape::LyingCapsule, 1.95f, true},
+    };
+    for (const bool ballIsBody : {false, true}) {
+        for (const auto& c : cases) {
+            GameObject& other = Object("Other");
+            if (c.shape == Shape::TurnedBox) other.transform().SetRotation(Quaternion::Euler(0, 45, 0));
+            Collider* volume = nullptr;
+            switch (c.shape) {
+                case Shape::Sphere: {
+                    auto& sphere = other.AddComponent<SphereCollider>();
+                    sphere.SetRadius(1);
+                    volume = &sphere;
+                    break;
+                }
+                case Shape::Box:
+                case Shape::TurnedBox: {
+                    auto& box = other.AddComponent<BoxCollider>();
+                    box.SetSize({2, 2, 2});
+                    volume = &box;
+                    break;
+                }
+                case Shape::Capsule:
+                case Shape::LyingCapsule: {
+                    auto& capsule = other.AddComponent<CapsuleCollider>();
+                    capsule.SetRadius(0.5f);
+                    capsule.SetHeight(3);
+                    if (c.shape == Shape::LyingCapsule) capsule.SetDirection(CapsuleCollider::Direction::X);
+                    volume = &capsule;
+                    break;
+                }
+            }
+            GameObject& ball = Object("Ball", {c.x, 0, 0});
+            if (ballIsBody) {
+                volume->SetIsTrigger(true);
+                Ball(ball);
+            } else {
+                other.AddComponent<Rigidbody>().SetUseGravity(false);
+                Trigger(ball).SetRadius(0.5f);
+            }
+            Step();
+            EXPECT_EQ(!Take().empty(), c.meets) << static_cast<int>(c.shape) << " at " << c.x << (ballIsBody ? ", ball body" : "");
+            scene.Destroy(other);
+            scene.Destroy(ball);
+            Step();
+            Take();
+        }
+    }
+}
+
 TEST_F(TriggerContactTest, DisablingEndsContactsAtOnceAndEnablingEntersAtTheNextStep) {
     SphereCollider& zoneVolume = Trigger(Object("Zone"));
     GameObject& ball = Object("Ball");

@@ -106,58 +106,63 @@ std::optional<Vector2> Autopilot::ChooseHeading(const PlayerController& player, 
     _pedestrians.clear();
     _walls.clear();
     _goal.reset();
-    for (const Component* c : scene.components()) {
-        const Sight sight = SightOf(*c);
-        if (sight == Sight::Nothing || !Live(*c)) continue;
-        // Positions are read only for what it looks at: most components are neither.
-        if (sight == Sight::Rival) {
-            auto* rival = static_cast<const EnemyController*>(c);
-            const Vector3 at = c->transform().position();
-            if (!OnScreen(camera, at)) continue;
-            const float distance = Vector3::Distance(me, at);
-            if (rival->Members() > members && distance < THREAT_RADIUS) {
-                // The nearer the bigger team, the harder it pushes us away.
-                away += Ground(me - at).normalized() * (THREAT_RADIUS - distance);
-                threatened = true;
-            } else if (rival->Members() + 2 <= members && members >= TEAM_FOR_FIRES && distance < preyDistance) {
-                preyDistance = distance;
-                prey = Ground(at - me);
-            }
-        } else if (sight == Sight::Character) {
-            auto* mob = static_cast<const MobController*>(c);
-            const MobTypes type = mob->MobType();
-            if (type != MobTypes::Pedepedestrian && type != MobTypes::Inactive) continue;
-            const Vector3 at = c->transform().position();
-            if (!OnScreen(camera, at)) continue;
-            const float distance = Vector3::Distance(me, at);
-            _pedestrians.push_back(Ground(at - me));
-            if (distance < pedestrianDistance) {
-                pedestrianDistance = distance;
-                pedestrian = Ground(at - me);
-            }
-        } else if (sight == Sight::Box) {
-            auto* box = static_cast<const BoxCollider*>(c);
-            if (box->isTrigger() || box->attachedRigidbody()) continue;
-            const Bounds b = box->bounds();
-            const Vector2 low = Ground(b.min() - me), high = Ground(b.max() - me);
-            // The ground it stands on is no wall.
-            if (Inside({}, low, high)) continue;
-            const float dx = std::max({low.x, -high.x, 0.0f}), dz = std::max({low.y, -high.y, 0.0f});
-            if (dx * dx + dz * dz > WALL_LOOK * WALL_LOOK) continue;
-            const Vector2 margin{WALL_MARGIN, WALL_MARGIN};
-            _walls.push_back({low - margin, high + margin});
-        } else {
-            auto* building = static_cast<const BuildingFireController*>(c);
-            if (_frame < _ignoreFiresUntil) continue;
-            const Vector3 at = c->transform().position();
-            const float distance = Vector2::Distance(Ground(at), Ground(me));
-            if (building->FireEnable() && distance < fireDistance) {
-                fireDistance = distance;
-                fire = Ground(at - me);
-                _goalInView = OnScreen(camera, at);
-            }
+    CatchUp(scene);
+    const auto look = [this](Sight sight, auto&& seeOne) {
+        std::vector<Ref<const Component>>& seen = _seen[static_cast<int>(sight)];
+        std::erase_if(seen, [](const Ref<const Component>& c) { return !c; });
+        for (const Ref<const Component>& ref : seen)
+            if (const Component* c = ref.get(); Live(*c)) seeOne(c);
+    };
+    look(Sight::Rival, [&](const Component* c) {
+        auto* rival = static_cast<const EnemyController*>(c);
+        const Vector3 at = c->transform().position();
+        if (!OnScreen(camera, at)) return;
+        const float distance = Vector3::Distance(me, at);
+        if (rival->Members() > members && distance < THREAT_RADIUS) {
+            // The nearer the bigger team, the harder it pushes us away.
+            away += Ground(me - at).normalized() * (THREAT_RADIUS - distance);
+            threatened = true;
+        } else if (rival->Members() + 2 <= members && members >= TEAM_FOR_FIRES && distance < preyDistance) {
+            preyDistance = distance;
+            prey = Ground(at - me);
         }
-    }
+    });
+    look(Sight::Character, [&](const Component* c) {
+        auto* mob = static_cast<const MobController*>(c);
+        const MobTypes type = mob->MobType();
+        if (type != MobTypes::Pedepedestrian && type != MobTypes::Inactive) return;
+        const Vector3 at = c->transform().position();
+        if (!OnScreen(camera, at)) return;
+        const float distance = Vector3::Distance(me, at);
+        _pedestrians.push_back(Ground(at - me));
+        if (distance < pedestrianDistance) {
+            pedestrianDistance = distance;
+            pedestrian = Ground(at - me);
+        }
+    });
+    look(Sight::Box, [&](const Component* c) {
+        auto* box = static_cast<const BoxCollider*>(c);
+        if (box->isTrigger() || box->attachedRigidbody()) return;
+        const Bounds b = box->bounds();
+        const Vector2 low = Ground(b.min() - me), high = Ground(b.max() - me);
+        // The ground it stands on is no wall.
+        if (Inside({}, low, high)) return;
+        const float dx = std::max({low.x, -high.x, 0.0f}), dz = std::max({low.y, -high.y, 0.0f});
+        if (dx * dx + dz * dz > WALL_LOOK * WALL_LOOK) return;
+        const Vector2 margin{WALL_MARGIN, WALL_MARGIN};
+        _walls.push_back({low - margin, high + margin});
+    });
+    look(Sight::Building, [&](const Component* c) {
+        auto* building = static_cast<const BuildingFireController*>(c);
+        if (_frame < _ignoreFiresUntil) return;
+        const Vector3 at = c->transform().position();
+        const float distance = Vector2::Distance(Ground(at), Ground(me));
+        if (building->FireEnable() && distance < fireDistance) {
+            fireDistance = distance;
+            fire = Ground(at - me);
+            _goalInView = OnScreen(camera, at);
+        }
+    });
 
     if (threatened && away.magnitude() > 0.01f) return away.normalized();
     // Standing still keeps the jet on the building until the fire is out.
@@ -196,6 +201,23 @@ bool Autopilot::KeepSpraying(const PlayerController& player) {
         return false;
     }
     return true;
+}
+
+void Autopilot::CatchUp(const Scene& scene) {
+    const std::vector<Component*>& all = scene.components();
+    // Identifiers only grow, so what is new sits at the end; a smaller one
+    // at the end means a fresh start of the identifiers, and all is sorted anew.
+    if (!all.empty() && all.back()->GetInstanceID() < _newestSeen) {
+        for (auto& seen : _seen) seen.clear();
+        _newestSeen = 0;
+    }
+    std::size_t first = all.size();
+    while (first > 0 && all[first - 1]->GetInstanceID() > _newestSeen) --first;
+    for (std::size_t i = first; i < all.size(); ++i) {
+        const Sight sight = SightOf(*all[i]);
+        if (sight != Sight::Nothing) _seen[static_cast<int>(sight)].emplace_back(all[i]);
+    }
+    if (!all.empty()) _newestSeen = std::max(_newestSeen, all.back()->GetInstanceID());
 }
 
 Autopilot::Sight Autopilot::SightOf(const Component& c) {

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Ref.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
 #include "platform/input/InputSource.h"
@@ -12,6 +13,7 @@ namespace brigade {
 
 class Camera;
 class Component;
+class Scene;
 class PlayerController;
 
 // Plays the player's side as a fair person would: it sees only what is on
@@ -82,8 +84,11 @@ private:
     // walk there, among `pedestrians` (offsets from the leader on the ground).
     static std::optional<Vector2> Crowd(const std::vector<Vector2>& pedestrians);
     // What a component shows on screen, by its class.
-    enum class Sight { Nothing, Rival, Character, Box, Building };
+    enum class Sight { Nothing, Rival, Character, Box, Building, Count };
     Sight SightOf(const Component& c);
+    // Brings the lists of what it looks at up to the scene: components made
+    // since the last look join their class's list, in creation order.
+    void CatchUp(const Scene& scene);
 
     int _frame = 0;
     int _nextLook = 0;
@@ -116,6 +121,10 @@ private:
     // Where the leader stood at the start: the middle of its wandering.
     std::optional<Vector2> _home;
     std::unordered_map<const std::type_info*, Sight> _sights;
+    // Per class it looks at, the components in creation order; destroyed
+    // ones drop out as they are met. Most of the scene is none of these.
+    std::vector<Ref<const Component>> _seen[static_cast<int>(Sight::Count)];
+    int _newestSeen = 0;  // instance identifier of the last component sorted
 };
 
 }  // namespace brigade

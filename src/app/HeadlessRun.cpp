@@ -12,6 +12,7 @@
 #include "flow/GameController.h"
 #include "flow/GameData.h"
 #include "flow/LevelsController.h"
+#include "platform/core/Drawing.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputSource.h"
@@ -31,6 +32,7 @@ int RunHeadless(const CommandLine& options) {
     // Said first, before the level's own lines, so nobody mistakes the run for their own play.
     if (options.HeadlessAutopilotByDefault())
         fmt::print("no input given: the autopilot plays the leader (--no-autopilot leaves it alone)\n");
+    Drawing::SetOn(false);
     Engine engine;
     const std::optional<int> levelTime = StartGame(engine);
     if (!levelTime) return 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Drawing.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -74,7 +75,7 @@ void ParticleSystem::EmitOne() {
         position = p * shape.radius;
         direction = p.sqrMagnitude() > 1e-8f ? p.normalized() : Vector3::up();
     }
-    if (simulationSpace == ParticleSimulationSpace::World) {
+    if (simulationSpace == ParticleSimulationSpace::World && Drawing::on()) {
         position = transform().TransformPoint(position);
         direction = transform().TransformDirection(direction);
     }
@@ -95,14 +96,21 @@ void ParticleSystem::EmitBursts(float from, float to) {
 void ParticleSystem::Simulate(float deltaTime) {
     const float dt = std::max(deltaTime, 0.0f);
     Vector3 gravity = Vector3::down() * (kGravity * gravityModifier);
-    if (simulationSpace == ParticleSimulationSpace::Local && gravityModifier != 0)
+    if (simulationSpace == ParticleSimulationSpace::Local && gravityModifier != 0 && Drawing::on())
         gravity = transform().InverseTransformDirection(gravity);
+    // Unseen, a particle only ages: how long the effect lives is all the
+    // game reads of it. Its random draws are the same either way.
+    const bool moves = Drawing::on();
     for (std::size_t i = 0; i < _particles.size();) {
         Particle& p = _particles[i];
         p.age += dt;
         if (p.age >= p.lifetime) {
             p = _particles.back();
             _particles.pop_back();
+            continue;
+        }
+        if (!moves) {
+            ++i;
             continue;
         }
         p.velocity += gravity * dt;

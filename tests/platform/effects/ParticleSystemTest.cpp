@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/Drawing.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/effects/ParticleSystem.h"
@@ -137,6 +138,38 @@ TEST_F(ParticleSystemTest, WorldParticlesStayBehindWhileLocalOnesMoveWithTheObje
     }
     EXPECT_EQ(world.particles()[0].position, Vector3(5, 0, 0));
     EXPECT_EQ(local.particles()[0].position, Vector3(0, 0, 0));
+}
+
+// Unseen, an effect skips how its particles move and look, but lives,
+// emits and finishes exactly as a drawn one: counts and the stop action's
+// moment are what the game reads.
+TEST_F(ParticleSystemTest, AnUnseenEffectLivesAndFinishesFrameForFrameAsADrawnOne) {
+    auto lifeOf = [this](bool drawn) {
+        Drawing::SetOn(drawn);
+        ParticleSystem& smoke = NewEffect("Smoke");
+        smoke.looping = false;
+        smoke.duration = 1;
+        smoke.startLifetime = 0.6f;
+        smoke.rateOverTime = 30;
+        smoke.bursts = {{0.5f, 7}};
+        smoke.gravityModifier = 1;
+        smoke.simulationSpace = ParticleSimulationSpace::World;
+        smoke.shape = {ParticleShapeType::Sphere, 0, 0.5f};
+        smoke.stopAction = ParticleSystemStopAction::Destroy;
+        Ref<GameObject> object = &smoke.gameObject();
+        object->SetActive(true);
+        std::vector<int> counts;
+        while (object && counts.size() < 100) {
+            counts.push_back(smoke.particleCount());
+            Run(1, 0.05f);
+        }
+        Drawing::SetOn(true);
+        return counts;
+    };
+    const std::vector<int> drawn = lifeOf(true);
+    EXPECT_GT(drawn.size(), 20u);
+    EXPECT_LT(drawn.size(), 100u);
+    EXPECT_EQ(lifeOf(false), drawn);
 }
 
 }  // namespace

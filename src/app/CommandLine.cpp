@@ -66,6 +66,8 @@ std::optional<int> CommandLine::Parse(int argc, char** argv) {
         ->excludes(recordOpt)
         ->excludes("--replay")
         ->type_name("N");
+    app.add_flag("--stats", stats,
+                 "At exit print the frames' work and present-to-present times (p50, p95, p99, worst) and steps per second");
     std::string size;
     app.add_option("--size", size, "Window size in pixels (default 540x960)")->type_name("WxH");
     app.get_option("--headless")->excludes(shotOpt)->excludes(viewOpt);

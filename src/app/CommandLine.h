@@ -28,6 +28,8 @@ struct CommandLine {
     std::string replay;
     // Play this many levels with random input and check memory (scripts/soak).
     std::optional<int> soak;
+    // Print the frames' work, present-to-present times and steps per second at exit.
+    bool stats = false;
     int windowWidth = 540;
     int windowHeight = 960;
 

@@ -6,6 +6,7 @@
 
 #include "app/Autopilot.h"
 #include "app/CommandLine.h"
+#include "app/FrameStats.h"
 #include "app/GameStart.h"
 #include "app/ReplaySession.h"
 #include "app/StateHash.h"
@@ -48,7 +49,8 @@ int RunHeadless(const CommandLine& options) {
     int frames = options.frames.value_or(0);
     if (!options.frames)
         frames = static_cast<int>(std::lround(options.seconds.value_or(static_cast<float>(*levelTime) + MENU_WAIT) / FRAME));
-    session->PlayFrames(engine, frames, FRAME);
+    FrameStats* stats = options.stats ? &engine.AddSystem(std::make_unique<FrameStats>()) : nullptr;
+    session->PlayFrames(engine, frames, FRAME, stats);
     const bool written = session->Close();
 
     fmt::print("level {} (template {}), level time {} s; ran {} frames, {:.2f} s of game time, {} objects\n",
@@ -66,6 +68,7 @@ int RunHeadless(const CommandLine& options) {
                GameData::PlayerFireCompleteCount());
     for (const std::string& row : StateHash::BoardRows(engine.scene())) fmt::print("board: {}\n", row);
     fmt::print("state hash: {}\n", StateHash::Text(StateHash::Of(engine.scene())));
+    if (stats) fmt::print("{}", stats->Report());
     return written ? 0 : 1;
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/CommandLine.h"
+#include "app/FrameStats.h"
 #include "app/ReplayPlayer.h"
 #include "app/ReplayRecorder.h"
 #include "flow/GameController.h"
@@ -99,11 +100,13 @@ void ReplaySession::EndFrame(float deltaTime) {
     if (_recorder) _recorder->EndFrame(deltaTime);
 }
 
-void ReplaySession::PlayFrames(Engine& engine, int frames, float frameTime) {
+void ReplaySession::PlayFrames(Engine& engine, int frames, float frameTime, FrameStats* stats) {
     for (int i = 0; replaying() ? !ended() : i < frames; ++i) {
+        const auto start = FrameStats::Clock::now();
         const float dt = NextFrameTime(frameTime);
         engine.Frame(dt);
         EndFrame(dt);
+        if (stats) stats->FrameWorked(FrameStats::Clock::now() - start);
     }
 }
 

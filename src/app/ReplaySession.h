@@ -9,6 +9,7 @@ namespace brigade {
 
 struct CommandLine;
 class Engine;
+class FrameStats;
 class InputSource;
 class ReplayPlayer;
 class ReplayRecorder;
@@ -48,7 +49,8 @@ public:
     void EndFrame(float deltaTime);
     // Runs the engine `frames` frames of `frameTime` each (a replay: all
     // of its own frames at their own times), feeding the recording as it goes.
-    void PlayFrames(Engine& engine, int frames, float frameTime);
+    // `stats`, when given, hears how long each frame worked.
+    void PlayFrames(Engine& engine, int frames, float frameTime, FrameStats* stats = nullptr);
     // Closes a recording; false when it could not be written in full.
     bool Close();
 

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <chrono>
 #include <numeric>
-#include <thread>
 
 #include "app/Autopilot.h"
 #include "app/CommandLine.h"
+#include "app/FramePacer.h"
+#include "app/FrameStats.h"
+#include "app/FrameTimeOverlay.h"
 #include "app/FreeCamera.h"
 #include "app/GameStart.h"
 #include "app/HeadlessRun.h"
@@ -97,6 +99,8 @@ private:
     // one (a bare X server under test) plays on.
     bool _focused = false;
     std::vector<Vector3> _focus;
+    bool _showFrameTimes = false;
+    FrameTimeOverlay _frameTimeOverlay;
 };
 
 // Recorded and replayed runs never pause from the keyboard or the focus,
@@ -212,6 +216,7 @@ int WindowGame::Run() {
     if (!ConnectInput()) return 1;
     _window.SetKeyHandler([this](WindowKey key) {
         if (key == WindowKey::Pause && MayPause() && PauseMenu::instance) PauseMenu::instance->Toggle();
+        if (key == WindowKey::FrameTimes) _showFrameTimes = !_showFrameTimes;
         if (key == WindowKey::Restart && LevelsController::Instance && !_session.replaying() &&
             !_session.recording())
             LevelsController::Instance->RestartLevel();
@@ -224,7 +229,8 @@ int WindowGame::Run() {
     // Pictures are taken in steady frames, drawn only when one is due: the
     // renderer changes nothing, so the game runs exactly as it would on screen.
     const bool shooting = !_shotOrder.empty();
-    const float period = 1.0f / static_cast<float>(_window.refreshRate());
+    FramePacer pacer(1.0 / _window.refreshRate());
+    FrameStats& stats = _engine.AddSystem(std::make_unique<FrameStats>());
 
     Clock::time_point last = Clock::now();
     for (int frame = 0;; ++frame) {
@@ -240,6 +246,12 @@ int WindowGame::Run() {
         // until the player taps Resume.
         if (_focused && !_window.focused() && MayPause() && PauseMenu::instance) PauseMenu::instance->Pause();
         _focused = _window.focused();
+        // A read-out only: it may show in pictures, never in recordings and replays.
+        if (_showFrameTimes && !_session.replaying() && !_session.recording()) {
+            _frameTimeOverlay.Show(stats);
+        } else {
+            _frameTimeOverlay.Hide();
+        }
         const float dt = _session.NextFrameTime(shooting ? 1.0f / 60.0f : real);
         _engine.Frame(dt);
         _session.EndFrame(dt);
@@ -250,12 +262,16 @@ int WindowGame::Run() {
             continue;
         }
         Draw();
+        const Clock::time_point presenting = Clock::now();
         _window.Present();
-        // Without working vsync (some X servers ignore it) hold the frame
+        const Clock::time_point presented = Clock::now();
+        stats.FrameWorked(presented - start);
+        stats.Presented(presented);
+        // Without working vsync (some X servers ignore it) hold the frames
         // to the display's rate ourselves.
-        const Clock::time_point due = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(period));
-        if (Clock::now() < due - std::chrono::milliseconds(1)) std::this_thread::sleep_until(due);
+        pacer.WaitAfterPresent(presented - presenting);
     }
+    if (_options.stats) fmt::print("{}", stats.Report());
     if (!_session.Close()) _exitCode = 1;
     fmt::print("state hash: {}\n", StateHash::Text(StateHash::Of(_engine.scene())));
     return _exitCode;

@@ -96,6 +96,7 @@ bool Window::PollEvents() {
                 if (e.key.repeat || !_onKey) break;
                 if (e.key.keysym.sym == SDLK_ESCAPE) _onKey(WindowKey::Pause);
                 if (e.key.keysym.sym == SDLK_r) _onKey(WindowKey::Restart);
+                if (e.key.keysym.sym == SDLK_F3) _onKey(WindowKey::FrameTimes);
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:

@@ -11,7 +11,7 @@ struct SDL_Window;
 namespace brigade {
 
 // The keys the game answers on the desktop.
-enum class WindowKey { Pause, Restart };
+enum class WindowKey { Pause, Restart, FrameTimes };
 
 struct WindowOptions {
     std::string title = "Brigade";

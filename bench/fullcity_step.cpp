@@ -196,15 +196,23 @@ std::unique_ptr<btCollisionShape> ShapeOf(const Collider& c) {
     return std::make_unique<btSphereShape>(0.5f);
 }
 
-// Pairs as ours make them: layers that meet, not two parts of one body, and
-// never two static things. The lean variant also keeps trigger volumes off
-// the static city (ground, buildings, props), which no handler of the game
-// answers: what a layer matrix could save.
+// What the bare filter knows of an object (its user index 2).
+enum BareKind { kOther, kMovedByCode, kUpright, kFloor };
+
+// Pairs as ours make them: layers that meet, not two parts of one body,
+// never two static things, no body moved by code against a static solid and
+// no upright body against the floor. The lean variant also keeps trigger
+// volumes off the static city (ground, buildings, props), which no handler
+// of the game answers: what a layer matrix could save.
 class BareFilter : public btOverlapFilterCallback {
 public:
     bool lean = false;
     static bool StaticSolid(const btCollisionObject& o) {
         return (o.getCollisionFlags() & btCollisionObject::CF_STATIC_OBJECT) && o.hasContactResponse();
+    }
+    static bool Pointless(const btCollisionObject& a, const btCollisionObject& b) {
+        if (!StaticSolid(a)) return false;
+        return b.getUserIndex2() == kMovedByCode || (b.getUserIndex2() == kUpright && a.getUserIndex2() == kFloor);
     }
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
         if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
@@ -213,6 +221,7 @@ public:
         const auto& o0 = *static_cast<btCollisionObject*>(p0->m_clientObject);
         const auto& o1 = *static_cast<btCollisionObject*>(p1->m_clientObject);
         if (o0.getUserIndex() < 0 && o1.getUserIndex() < 0) return false;
+        if (Pointless(o0, o1) || Pointless(o1, o0)) return false;
         if (lean && ((StaticSolid(o0) && !o1.hasContactResponse()) || (StaticSolid(o1) && !o0.hasContactResponse())))
             return false;
         return o0.getUserIndex() != o1.getUserIndex();
@@ -246,6 +255,7 @@ struct BareWorld {
     BareWorld(const Scene& scene, const PhysicsWorld& ours, bool lean) {
         filter.lean = lean;
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+        broadphase.setVelocityPrediction(1);
         world.setForceUpdateAllAabbs(false);
         world.setGravity({0, -9.81f, 0});
         for (Component* c : scene.components()) {
@@ -267,6 +277,7 @@ struct BareWorld {
                 o->forceActivationState(ISLAND_SLEEPING);
             }
             const int layer = collider->gameObject().layer();
+            o->setUserIndex2(!collider->isTrigger() && ours.IsFloorLayer(layer) ? kFloor : kOther);
             Mirror m{std::move(o), &collider->transform(), collider->center(), {}};
             Place(m);
             world.addCollisionObject(m.object.get(), 1 << layer, Mask(ours, layer));
@@ -303,6 +314,9 @@ struct BareWorld {
         auto body = std::make_unique<btRigidBody>(info);
         shapes.push_back(std::move(compound));
         body->setUserIndex(b.GetInstanceID());
+        using C = RigidbodyConstraints;
+        const bool upright = HasConstraint(b.constraints(), C::FreezePositionY) && !b.useGravity();
+        body->setUserIndex2(b.isKinematic() ? kMovedByCode : upright ? kUpright : kOther);
         body->setFlags(0);
         if (b.isKinematic()) {
             body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -465,6 +479,7 @@ void BM_FullCityStep(benchmark::State& state) {
     state.counters["bodies"] = bare.bodies;
     state.counters["bare_pairs"] = bare.broadphase.getOverlappingPairCache()->getNumOverlappingPairs();
     state.counters["bare_manif"] = bare.dispatcher.getNumManifolds();
+    state.counters["pairs"] = city.physics->pairCount();
     state.counters["members"] = city.ChainMembers();
     state.counters["pedestr"] = MobSpawner::instance ? MobSpawner::instance->MobsCount() : 0;
     state.counters["fires"] = static_cast<double>(CityFirestController::instance->BuildingsOnFire().size());

@@ -33,6 +33,7 @@ void Equip(GameObject& root) {
     LineRenderer& line = hose->gameObject().AddComponent<LineRenderer>();
     line.color = HOSE_RED;
     line.SetEnabled(false);
+    line.ReservePositions(static_cast<int>(FirehoseController::kUsualHosePoints));
     firehose->line = &line;
 }
 

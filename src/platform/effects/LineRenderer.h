@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -28,6 +29,9 @@ public:
     void SetPosition(int index, const Vector3& position);
     Vector3 GetPosition(int index) const;
     const std::vector<Vector3>& positions() const { return _positions; }
+    // Room for this many points from the start, so the first long lines
+    // do not grow the list step after step.
+    void ReservePositions(int count) { _positions.reserve(static_cast<std::size_t>(std::max(count, 0))); }
 
 private:
     std::vector<Vector3> _positions;

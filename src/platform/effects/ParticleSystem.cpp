@@ -40,8 +40,17 @@ Vector3 ParticleSystem::InsideUnitSphere() {
     }
 }
 
+std::size_t ParticleSystem::RoomForARun() const {
+    int bursts = 0;
+    for (const ParticleBurst& b : this->bursts) bursts += std::max(b.count, 0);
+    const float alive = std::max(rateOverTime, 0.0f) * std::max(startLifetime.min, startLifetime.max);
+    const int room = static_cast<int>(std::ceil(alive)) + 1 + bursts;
+    return static_cast<std::size_t>(std::clamp(room, 0, std::max(maxParticles, 0)));
+}
+
 void ParticleSystem::Play() {
     if (_playing) return;
+    if (_particles.capacity() < RoomForARun()) _particles.reserve(RoomForARun());
     _playing = true;
     _runPending = true;
     _time = 0;
@@ -58,8 +67,8 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::EmitOne() {
     if (static_cast<int>(_particles.size()) >= maxParticles) return;
-    if (_particles.capacity() < static_cast<std::size_t>(maxParticles))
-        _particles.reserve(static_cast<std::size_t>(maxParticles));
+    if (_particles.size() == _particles.capacity())
+        _particles.reserve(std::max(RoomForARun(), _particles.size() + 1));
     Vector3 position;
     Vector3 direction;
     if (shape.type == ParticleShapeType::Cone) {

@@ -49,7 +49,10 @@ public:
     ParticleShape shape;
     ParticleLook look = ParticleLook::Soft;
 
-    // Starts a run, unless one is under way. Live particles stay.
+    // Starts a run, unless one is under way. Live particles stay. The
+    // effect takes its room for the run here: as many particles as its rate
+    // keeps alive over the longest lifetime, plus its bursts, at most
+    // maxParticles.
     void Play();
     // Ends the emission; live particles go on until their lifetime is over.
     void Stop();
@@ -77,6 +80,7 @@ public:
 
 private:
     void EmitOne();
+    std::size_t RoomForARun() const;
     void EmitBursts(float from, float to);
     void Finish();
     float NextFloat();

@@ -585,7 +585,7 @@ bool PhysicsWorld::ObjectsMeet(const btCollisionObject& a, const btCollisionObje
     //   body cannot take, and friction comes only with a push. Walls still
     //   stop it; once freed (thrown, with gravity on) it lands on the floor
     //   again, since the change of kind makes its pairs anew.
-    if (sb.kind == kUpright && ValidLayer(sa.layer) && (_floorLayers & (1u << sa.layer)) != 0) return false;
+    if (sb.kind == kUpright && IsFloorLayer(sa.layer)) return false;
     return true;
 }
 

@@ -113,6 +113,12 @@ private:
         }
         defaultNearCallback(pair, dispatcher, info);
     }
+    // Triggers are asleep to Bullet, so that it leaves their boxes to us,
+    // but they are always listening.
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+        if (IsTriggerObject(*a) || IsTriggerObject(*b)) return a->checkCollideWith(b) && b->checkCollideWith(a);
+        return btCollisionDispatcher::needsCollision(a, b);
+    }
     PhysicsWorld& _owner;
 };
 
@@ -250,10 +256,11 @@ void PhysicsWorld::AddCollider(Collider& c) {
     o.setUserPointer(&c);
     o.setUserIndex(kColliderObject);
     if (c._isTrigger) {
-        // A trigger is a ghost that follows its object. It is always awake,
-        // so every pair it is in is checked by the narrow phase each step.
+        // A trigger is a ghost that follows its object. Bullet takes it for
+        // asleep and so never re-boxes it: the sync does when it moved. Every
+        // pair it is in is still checked each step (Dispatcher::needsCollision).
         o.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-        o.forceActivationState(DISABLE_DEACTIVATION);
+        o.forceActivationState(DISABLE_SIMULATION);
     } else {
         o.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
         o.forceActivationState(ISLAND_SLEEPING);
@@ -483,8 +490,7 @@ void PhysicsWorld::PushTransforms() {
         c->_syncedPosition = pose.position;
         c->_syncedRotation = pose.rotation;
         o.setWorldTransform(ColliderFrame(*c, pose.position, pose.rotation, c->worldCenter()));
-        // Triggers are awake and get new boxes in the step; static ones do not.
-        if (!c->_isTrigger) world.updateSingleAabb(&o);
+        world.updateSingleAabb(&o);
     }
 }
 

@@ -108,6 +108,9 @@ void Build(GameObject& root, const Tuning::Mob& tuning) {
     figure.height = HEIGHT;
 
     ActorDataForChainConnect& chainData = root.AddComponent<ActorDataForChainConnect>();
+    // Each has one listener once recruited (the follower behind, the team):
+    // the room is taken here, not in the step that recruits.
+    chainData.changeLeaderSpeedEvent.Reserve(1);
     chainData.firehoseConnectPoint = &Child("HoseConnectPoint", t, HOSE_CONNECT_POINT).transform();
     Transform& hose = Child("Hose", t, {}).transform();
     for (int i = 0; i < 3; ++i) Child(i == 0 ? "HoseStart" : i == 1 ? "HoseMiddle" : "HoseEnd", hose, HOSE_MARKERS[i]);
@@ -123,6 +126,7 @@ void Build(GameObject& root, const Tuning::Mob& tuning) {
     FirehoseController& firehose = root.AddComponent<FirehoseController>();
 
     MobController& mob = root.AddComponent<MobController>();
+    mob.onWaterPressureEvent.Reserve(1);
     mob.mobAnimations = &animations;
     mob.mobMove = &move;
     mob.firehose = &firehose;

@@ -1,5 +1,7 @@
 #include "teams/CommandLeader.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "teams/ActorDataForChainConnect.h"
@@ -15,6 +17,9 @@ void CommandLeader::AddTeamMember(IFollower& member) {
         return;
     }
     member.SetLeader(*ahead);
+    // Room for a full team at the first recruit, not a regrowth every few.
+    if (_mobsControllersInChain.capacity() < static_cast<std::size_t>(std::max(maxMemberCount, 0)))
+        _mobsControllersInChain.reserve(static_cast<std::size_t>(maxMemberCount));
     _mobsControllersInChain.emplace_back(member);
     member.onWaterPressureEvent.Subscribe(this, &CommandLeader::MemberUnderWaterPressureEvent);
     changeMembersCountEvent.Raise();

@@ -31,9 +31,10 @@ public:
     // three share one parent.
     std::array<Transform*, 3> linePoints{};
 
-    // Room for a hose of this many points is kept from the start, so that a
-    // member's first hoses do not grow the line step after step.
-    static constexpr std::size_t kUsualHosePoints = 64;
+    // Room for a hose of this many points (19 units at the authored segment
+    // size) is kept from the start, so that a member's first hoses do not
+    // grow the line step after step.
+    static constexpr std::size_t kUsualHosePoints = 128;
 
     FirehoseController() {
         linePositions.reserve(linePoints.size());

@@ -22,6 +22,9 @@ public:
     void Subscribe(T* target, void (T::*method)(Args...)) {
         _subs.push_back(Make(target, method));
     }
+    // Room for this many subscriptions, taken when the owner is made, so a
+    // first subscription in the middle of play allocates nothing.
+    void Reserve(int count) { _subs.reserve(static_cast<std::size_t>(count > 0 ? count : 0)); }
     template <class T>
     void Unsubscribe(T* target, void (T::*method)(Args...)) {
         Subscription probe = Make(target, method);

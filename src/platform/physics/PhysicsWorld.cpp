@@ -256,11 +256,15 @@ void PhysicsWorld::AddCollider(Collider& c) {
     o.setUserPointer(&c);
     o.setUserIndex(kColliderObject);
     if (c._isTrigger) {
-        // A trigger is a ghost that follows its object. Bullet takes it for
-        // asleep and so never re-boxes it: the sync does when it moved. Every
-        // pair it is in is still checked each step (Dispatcher::needsCollision).
+        // A trigger is a ghost that follows its object. One riding on a body
+        // stays awake, so Bullet re-boxes it every step and keeps it among
+        // its moving boxes (a box going back and forth between Bullet's
+        // moving and still trees costs an allocation each way). One standing
+        // alone is asleep to Bullet, which then never re-boxes it; the sync
+        // does when code moves it. Every pair with a trigger in it is still
+        // checked each step (Dispatcher::needsCollision).
         o.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-        o.forceActivationState(DISABLE_SIMULATION);
+        o.forceActivationState(c.attachedRigidbody() ? DISABLE_DEACTIVATION : DISABLE_SIMULATION);
     } else {
         o.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
         o.forceActivationState(ISLAND_SLEEPING);
@@ -490,7 +494,8 @@ void PhysicsWorld::PushTransforms() {
         c->_syncedPosition = pose.position;
         c->_syncedRotation = pose.rotation;
         o.setWorldTransform(ColliderFrame(*c, pose.position, pose.rotation, c->worldCenter()));
-        world.updateSingleAabb(&o);
+        // Awake objects get their new boxes in the step.
+        if (!o.isActive()) world.updateSingleAabb(&o);
     }
 }
 

@@ -230,6 +230,7 @@ int WindowGame::Run() {
     // renderer changes nothing, so the game runs exactly as it would on screen.
     const bool shooting = !_shotOrder.empty();
     FramePacer pacer(1.0 / _window.refreshRate());
+    Clock::duration lastPresenting{};
     FrameStats& stats = _engine.AddSystem(std::make_unique<FrameStats>());
 
     Clock::time_point last = Clock::now();
@@ -262,14 +263,16 @@ int WindowGame::Run() {
             continue;
         }
         Draw();
+        const Clock::time_point drawn = Clock::now();
+        // Without working vsync (some X servers ignore it) hold the
+        // presents to the display's rate ourselves.
+        pacer.WaitToPresent(lastPresenting);
         const Clock::time_point presenting = Clock::now();
         _window.Present();
         const Clock::time_point presented = Clock::now();
-        stats.FrameWorked(presented - start);
+        lastPresenting = presented - presenting;
+        stats.FrameWorked(drawn - start + lastPresenting);
         stats.Presented(presented);
-        // Without working vsync (some X servers ignore it) hold the frames
-        // to the display's rate ourselves.
-        pacer.WaitAfterPresent(presented - presenting);
     }
     if (_options.stats) fmt::print("{}", stats.Report());
     if (!_session.Close()) _exitCode = 1;

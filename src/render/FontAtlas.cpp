@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <stb_truetype.h>
 
+#include "platform/core/Log.h"
+#include "render/FontFileCheck.h"
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -54,10 +57,36 @@ std::optional<FontAtlas> FontAtlas::Load(const std::filesystem::path& file, std:
         error = fmt::format("{}: cannot be read", file.string());
         return std::nullopt;
     }
+    std::error_code ec;
+    if (const std::uintmax_t size = std::filesystem::file_size(file, ec); !ec && size > MAX_FILE_BYTES) {
+        error = fmt::format("{}: {} bytes is too large for a font (at most {})", file.string(), size, MAX_FILE_BYTES);
+        return std::nullopt;
+    }
     const std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return FromData(data, file.string(), error);
+}
+
+std::optional<FontAtlas> FontAtlas::LoadFirst(const std::vector<std::filesystem::path>& files, std::string& error) {
+    error.clear();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        std::string problem;
+        if (std::optional<FontAtlas> atlas = Load(files[i], problem)) return atlas;
+        if (i + 1 < files.size()) Log::Error("{}; using {} instead", problem, files[i + 1].string());
+        error += (error.empty() ? "" : "; ") + problem;
+    }
+    return std::nullopt;
+}
+
+std::optional<FontAtlas> FontAtlas::FromData(const std::vector<unsigned char>& data, const std::string& name,
+                                             std::string& error) {
+    // The font reader follows the file's offsets without checking them.
+    if (std::string problem = FontFileCheck::Problem(data); !problem.empty()) {
+        error = fmt::format("{}: not a usable TrueType font ({})", name, problem);
+        return std::nullopt;
+    }
     stbtt_fontinfo info;
-    if (data.empty() || stbtt_GetFontOffsetForIndex(data.data(), 0) < 0 || !stbtt_InitFont(&info, data.data(), 0)) {
-        error = fmt::format("{}: not a TrueType font", file.string());
+    if (stbtt_GetFontOffsetForIndex(data.data(), 0) != 0 || !stbtt_InitFont(&info, data.data(), 0)) {
+        error = fmt::format("{}: not a TrueType font", name);
         return std::nullopt;
     }
 
@@ -99,7 +128,7 @@ std::optional<FontAtlas> FontAtlas::Load(const std::filesystem::path& file, std:
         if (fitted) break;
     }
     if (!fitted) {
-        error = fmt::format("{}: its glyphs do not fit a 2048 x 2048 atlas", file.string());
+        error = fmt::format("{}: its glyphs do not fit a 2048 x 2048 atlas", name);
         return std::nullopt;
     }
 

@@ -35,6 +35,14 @@ public:
     // Nullopt with a message naming the file when it cannot be read or is
     // not a font.
     static std::optional<FontAtlas> Load(const std::filesystem::path& file, std::string& error);
+    // The first of the files that is a usable font; each one before it is
+    // named in an error message. Nullopt with every file's fault when none is.
+    static std::optional<FontAtlas> LoadFirst(const std::vector<std::filesystem::path>& files, std::string& error);
+    // The same from the file's bytes; `name` heads the message.
+    static std::optional<FontAtlas> FromData(const std::vector<unsigned char>& data, const std::string& name,
+                                             std::string& error);
+    // The shipped faces are under 1 MB.
+    static constexpr std::uintmax_t MAX_FILE_BYTES = 64u << 20;
 
     // The glyph of a code point, or the fallback's.
     const Glyph& Find(char32_t codePoint) const;

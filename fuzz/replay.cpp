@@ -11,7 +11,9 @@
 #include "FuzzFolder.h"
 #include "app/ReplayFile.h"
 #include "platform/core/Log.h"
+#include "platform/input/Input.h"
 #include "platform/input/InputRecorder.h"
+#include "platform/input/InputSystem.h"
 #include "platform/input/RecordedInputSource.h"
 
 using namespace brigade;
@@ -33,6 +35,33 @@ bool Same(const ReplayFrame& a, const ReplayFrame& b) {
     return true;
 }
 
+// Hands the replay's frames to the input system one by one.
+class FrameSource : public InputSource {
+public:
+    explicit FrameSource(const ReplayFile& replay) : _replay(replay) {}
+    void Poll(std::vector<InputEvent>& out) override {
+        if (_next < _replay.frames.size()) {
+            const std::vector<InputEvent>& events = _replay.frames[_next++].events;
+            out.insert(out.end(), events.begin(), events.end());
+        }
+    }
+    bool finished() const override { return _next == _replay.frames.size(); }
+
+private:
+    const ReplayFile& _replay;
+    std::size_t _next = 0;
+};
+
+// Every frame's events through the input system, and a few frames more for
+// the ones it holds back: the fingers held never pass the bound.
+void PlayThroughInput(const ReplayFile& replay) {
+    InputSystem input(std::make_unique<FrameSource>(replay));
+    for (std::size_t f = 0; f < replay.frames.size() + 16; ++f) {
+        input.BeginFrame();
+        FUZZ_CHECK(Input::touchCount() <= InputSystem::MAX_FINGERS);
+    }
+}
+
 void CheckReplayFile(const std::filesystem::path& file) {
     std::string error;
     std::optional<ReplayFile> replay = ReplayFile::Load(file, error);
@@ -42,6 +71,7 @@ void CheckReplayFile(const std::filesystem::path& file) {
         return;
     }
     if (replay->frames.size() > ROUND_TRIP_FRAMES) return;
+    PlayThroughInput(*replay);
     std::string text = ReplayFile::HeaderText(replay->header);
     for (const ReplayFrame& frame : replay->frames) text += ReplayFile::FrameText(frame);
     text += ReplayFile::EndText(replay->frames.size());

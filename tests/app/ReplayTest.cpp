@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/GameStart.h"
 #include "app/ReplayFile.h"
+#include "platform/input/RecordingLines.h"
 #include "app/ReplaySession.h"
 #include "app/StateHash.h"
 #include "flow/LevelsController.h"
@@ -140,6 +141,7 @@ TEST_F(ReplayTest, DamagedOrForeignFilesAreRefusedNamingFileAndFault) {
         {"bad-time", head + "f -1\nend 1\n", ":6: expected \"f <frame time>\""},
         {"other-build", "brigade-replay 1\nbuild 0.0.9\nseed 1\nlevel 0 0 1\nscreen 10 10\nend 0\n",
          "recorded by build 0.0.9"},
+        {"endless-line", head + "f 0.016\n" + std::string(1'000'000, '7'), ":7: a line longer than 256 characters"},
     };
     for (const auto& c : cases) {
         const fs::path file = Write(c.name, c.text);
@@ -148,6 +150,11 @@ TEST_F(ReplayTest, DamagedOrForeignFilesAreRefusedNamingFileAndFault) {
         EXPECT_NE(error.find(c.fault), std::string::npos) << c.name << ": " << error;
     }
     EXPECT_NE(Refusal(_dir / "missing.replay").find("cannot open"), std::string::npos);
+    // Larger than any recording can be (a sparse file: no disk is used).
+    const fs::path huge = Write("huge", head);
+    fs::resize_file(huge, RecordingLines::MAX_FILE_BYTES + 1);
+    EXPECT_NE(Refusal(huge).find("the replay is 1073741825 bytes, more than the 1073741824"), std::string::npos)
+        << Refusal(huge);
 }
 
 }  // namespace

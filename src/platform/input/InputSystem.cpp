@@ -1,7 +1,9 @@
 #include "platform/input/InputSystem.h"
 
 #include <algorithm>
+#include <bit>
 
+#include "platform/core/Log.h"
 #include "platform/input/Input.h"
 
 namespace brigade {
@@ -44,18 +46,30 @@ bool InputSystem::Apply(const InputEvent& event) {
     return event.source == InputEvent::Source::Finger ? ApplyFinger(event) : ApplyMouse(event);
 }
 
+InputSystem::Finger* InputSystem::FindFinger(long long deviceId) {
+    // At most MAX_FINGERS long, so this is a bounded walk.
+    for (Finger& f : _fingers)
+        if (f.deviceId == deviceId) return &f;
+    return nullptr;
+}
+
 bool InputSystem::ApplyFinger(const InputEvent& event) {
-    auto it = std::find_if(_fingers.begin(), _fingers.end(), [&](const Finger& f) { return f.deviceId == event.id; });
-    const bool ended = it != _fingers.end() &&
-                       (it->touch.phase == TouchPhase::Ended || it->touch.phase == TouchPhase::Canceled);
+    Finger* it = FindFinger(event.id);
+    const bool ended = it && (it->touch.phase == TouchPhase::Ended || it->touch.phase == TouchPhase::Canceled);
     switch (event.kind) {
         case InputEvent::Kind::Down:
             if (ended) return false;  // lifted this frame: the new press is next frame's
-            if (it != _fingers.end()) return true;  // already down: a repeated press means nothing
+            if (it) return true;      // already down: a repeated press means nothing
+            if (_fingers.size() >= static_cast<std::size_t>(MAX_FINGERS)) {
+                if (!_droppedPress)
+                    Log::Warning("more than {} fingers pressed at once; the extra presses are ignored", MAX_FINGERS);
+                _droppedPress = true;
+                return true;
+            }
             _fingers.push_back({event.id, Touch{FreeFingerId(), event.position, Vector2::zero(), TouchPhase::Began}});
             return true;
         case InputEvent::Kind::Move:
-            if (it == _fingers.end() || ended) return true;
+            if (!it || ended) return true;
             if (!(event.position == it->touch.position)) {
                 it->touch.deltaPosition += event.position - it->touch.position;
                 it->touch.position = event.position;
@@ -64,7 +78,7 @@ bool InputSystem::ApplyFinger(const InputEvent& event) {
             return true;
         case InputEvent::Kind::Up:
         case InputEvent::Kind::Cancel:
-            if (it == _fingers.end() || ended) return true;
+            if (!it || ended) return true;
             if (it->touch.phase == TouchPhase::Began) return false;  // let the press be seen for a frame
             if (event.kind == InputEvent::Kind::Up) {
                 it->touch.deltaPosition += event.position - it->touch.position;
@@ -100,9 +114,10 @@ bool InputSystem::ApplyMouse(const InputEvent& event) {
 }
 
 int InputSystem::FreeFingerId() const {
-    for (int id = 0;; ++id)
-        if (std::none_of(_fingers.begin(), _fingers.end(), [id](const Finger& f) { return f.touch.fingerId == id; }))
-            return id;
+    // The lowest number no held finger has, as phones number them.
+    unsigned used = 0;
+    for (const Finger& f : _fingers) used |= 1u << f.touch.fingerId;
+    return std::countr_one(used);
 }
 
 void InputSystem::Publish() {

@@ -24,6 +24,11 @@ public:
     // same under a finger. A real mouse takes precedence while it is in use.
     bool simulateMouseWithTouches = true;
 
+    // Phones track this many fingers at once; a press beyond them is dropped
+    // (with one message per input system), so a crafted recording cannot make
+    // the per-event work grow without end.
+    static constexpr int MAX_FINGERS = 10;
+
     InputSystem();
     explicit InputSystem(std::unique_ptr<InputSource> source);
     ~InputSystem() override;
@@ -48,6 +53,7 @@ private:
     bool ApplyFinger(const InputEvent& event);
     bool ApplyMouse(const InputEvent& event);
     int FreeFingerId() const;
+    Finger* FindFinger(long long deviceId);
     void Publish();
 
     std::unique_ptr<InputSource> _source;
@@ -62,6 +68,7 @@ private:
         Vector2 pressPosition;
     } _mouse;
     bool _wasHeld = false;
+    bool _droppedPress = false;
 };
 
 }  // namespace brigade

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <optional>
 #include <string_view>
 
 #include "platform/input/InputEventText.h"
+#include "platform/input/RecordingLines.h"
 #include "platform/input/InputRecorder.h"
 
 namespace brigade {
@@ -26,9 +26,12 @@ using InputEventText::SourceFrom;
 
 std::unique_ptr<RecordedInputSource> RecordedInputSource::Load(const std::filesystem::path& file,
                                                                std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = fmt::format("{}: cannot open the input recording", file.string());
+    RecordingLines in;
+    if (const RecordingLines::Opened opened = in.Open(file); opened != RecordingLines::Opened::Ok) {
+        error = opened == RecordingLines::Opened::TooLarge
+                    ? fmt::format("{}: the input recording is {} bytes, more than the {} a input recording may be", file.string(), in.size(),
+                                  RecordingLines::MAX_FILE_BYTES)
+                    : fmt::format("{}: cannot open the input recording", file.string());
         return nullptr;
     }
     std::unique_ptr<RecordedInputSource> source(new RecordedInputSource());
@@ -40,9 +43,8 @@ std::unique_ptr<RecordedInputSource> RecordedInputSource::Load(const std::filesy
 
     std::string line;
     bool ended = false;
-    while (std::getline(in, line)) {
+    while (in.Next(line)) {
         ++lineNumber;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
         const std::vector<std::string_view> f = Fields(line);
         if (lineNumber == 1) {
             if (f.size() != 2 || f[0] != InputRecorder::MAGIC) return fail("not an input recording (bad header)");
@@ -85,6 +87,10 @@ std::unique_ptr<RecordedInputSource> RecordedInputSource::Load(const std::filesy
         if (static_cast<std::size_t>(*frame) >= source->_frames.size())
             source->_frames.resize(static_cast<std::size_t>(*frame) + 1);
         source->_frames.back().push_back(InputEvent{*kind, *device, *id, Vector2{*x, *y}});
+    }
+    if (in.tooLong()) {
+        ++lineNumber;
+        return fail(fmt::format("a line longer than {} characters", RecordingLines::MAX_LINE));
     }
     if (lineNumber == 0) return fail("the file is empty");
     if (lineNumber < 2) return fail("the file ends after its header");

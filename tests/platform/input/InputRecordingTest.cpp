@@ -113,6 +113,7 @@ TEST_F(InputRecordingTest, DamagedFilesAreRefusedWithFileLineAndFault) {
         {"noend", head + "0 down finger 1 2 3\n", "", "cut short"},
         {"shortend", head + "3 down finger 1 2 3\nend 2\n", ":4:", "end line"},
         {"afterend", head + "end 0\n0 down finger 1 2 3\n", ":4:", "after the end"},
+        {"endlessline", head + std::string(100'000, ' ') + "\nend 0\n", ":3:", "longer than 256 characters"},
     };
     for (const Case& c : cases) {
         const fs::path file = Write(std::string(c.name) + ".input", c.text);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputFeed.h"
 #include "platform/input/InputSystem.h"
@@ -85,6 +86,23 @@ TEST_F(InputSystemTest, FingerIdsReuseTheLowestFreeNumberAndCancelEndsATouch) {
     EXPECT_EQ(Input::GetTouch(0).fingerId, 1);  // finger 200, still down
     EXPECT_EQ(Input::GetTouch(1).fingerId, 0);  // finger 300 takes the freed number
     EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Began);
+}
+
+TEST_F(InputSystemTest, PressesBeyondTenFingersAreDroppedWithOneMessage) {
+    std::vector<std::string> said;
+    Log::SetSink([&](LogLevel, std::string_view line) { said.emplace_back(line); });
+    // A crafted recording: 100,000 presses in one frame (this took minutes
+    // before the fingers were bounded).
+    for (long long id = 0; id < 100'000; ++id) _feed->Push(Finger(Kind::Down, id, 1, 1));
+    Frame();
+    ASSERT_EQ(Input::touchCount(), InputSystem::MAX_FINGERS);
+    EXPECT_EQ(Input::GetTouch(9).fingerId, 9);
+    Frame({Finger(Kind::Up, 3, 1, 1), Finger(Kind::Up, 50'000, 1, 1)});  // a dropped finger's release means nothing
+    Frame({Finger(Kind::Down, 7'000, 2, 2), Finger(Kind::Down, 7'001, 2, 2)});
+    Log::SetSink({});
+    ASSERT_EQ(Input::touchCount(), InputSystem::MAX_FINGERS);
+    EXPECT_EQ(Input::GetTouch(9).fingerId, 3);  // the freed number goes to the next press
+    EXPECT_EQ(said.size(), 1u);
 }
 
 TEST_F(InputSystemTest, HeldFirstTouchCountsAsThePrimaryButton) {

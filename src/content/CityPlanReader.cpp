@@ -42,10 +42,21 @@ Vector2 ReadSize(const JsonField& field) {
     return size;
 }
 
+// How many of each thing a level may hold. The shipped cities use a fifth of
+// these at most; a file far beyond them would take minutes to build and play
+// a frame, so it is refused with the count instead.
+constexpr std::size_t MAX_ITEMS = 1000;
+constexpr std::size_t MAX_KEYS = 50;
+constexpr std::size_t MAX_SPOTS = 16;
+
 template <class T, class ReadOne>
-std::vector<T> ReadList(const JsonField& field, ReadOne readOne) {
+std::vector<T> ReadList(const JsonField& field, ReadOne readOne, std::size_t max = MAX_ITEMS) {
     std::vector<T> items;
     const std::size_t n = field.Size();
+    if (n > max) {
+        field.Fail(fmt::format("has {} entries; a level holds at most {}", n, max));
+        return items;
+    }
     items.reserve(n);
     for (std::size_t i = 0; i < n; ++i) items.push_back(readOne(field[i]));
     return items;
@@ -67,7 +78,7 @@ CityPlan::Building ReadBuilding(const JsonField& b) {
     building.smokeScaleInc = b["smokeScaleInc"].Number(-0.9f);
     building.fireOnStart = b["fireOnStart"].Bool();
     JsonField spots = b["enemyPoints"];
-    building.enemyPoints = ReadList<CityPlan::Spot>(spots, ReadSpot);
+    building.enemyPoints = ReadList<CityPlan::Spot>(spots, ReadSpot, MAX_SPOTS);
     // A rival that picks this fire takes one of these spots at random.
     if (building.enemyPoints.empty()) spots.Fail("needs at least one spot");
     building.spawnPoint = ReadSpot(b["spawnPoint"]);
@@ -101,7 +112,7 @@ CityPlan CityPlanReader::Read(const JsonField& doc) {
     plan.interestsPoints = ReadList<Vector3>(interests, GroundPoint);
     // Wandering characters pick among these; without any they could not walk.
     if (plan.interestsPoints.empty()) interests.Fail("needs at least one walk destination");
-    plan.keys = ReadList<Vector3>(doc["keys"], GroundPoint);
+    plan.keys = ReadList<Vector3>(doc["keys"], GroundPoint, MAX_KEYS);
     if (doc.Has("finish")) {
         JsonField f = doc["finish"];
         plan.finish = CityPlan::Finish{GroundPoint(f["position"]), ReadSize(f["size"])};

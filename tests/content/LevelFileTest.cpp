@@ -80,6 +80,9 @@ TEST(LevelFileTest, EachBrokenFieldGivesOneMessageNamingFileFieldAndFault) {
          "overlaps buildings[0]"},
         {"street through a building", [](json& c) { c["streets"][0]["to"] = {50, 30}; }, "streets[0]",
          "runs through buildings[1]"},
+        {"too many keys", [](json& c) { c["keys"] = json::array(); for (int i = 0; i < 51; ++i) c["keys"].push_back({0, 0}); },
+         "keys", "has 51 entries; a level holds at most 50"},
+        {"too many props", [](json& c) { c["props"] = json(1001, c["props"][0]); }, "props", "at most 1000"},
         {"finish off the ground", [](json& c) { c["finish"]["position"] = {48, -30}; }, "finish", "reaches off the ground"},
     };
     for (const BrokenCase& c : cases) {

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <fstream>
 #include <string_view>
 
 #include "platform/input/InputEventText.h"
+#include "platform/input/RecordingLines.h"
 
 namespace brigade {
 
@@ -69,9 +69,12 @@ bool ReadHeaderLine(std::size_t index, const std::vector<std::string_view>& f, R
 }  // namespace
 
 std::optional<ReplayFile> ReplayFile::Load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = fmt::format("{}: cannot open the replay", file.string());
+    RecordingLines in;
+    if (const RecordingLines::Opened opened = in.Open(file); opened != RecordingLines::Opened::Ok) {
+        error = opened == RecordingLines::Opened::TooLarge
+                    ? fmt::format("{}: the replay is {} bytes, more than the {} a replay may be", file.string(), in.size(),
+                                  RecordingLines::MAX_FILE_BYTES)
+                    : fmt::format("{}: cannot open the replay", file.string());
         return std::nullopt;
     }
     ReplayFile replay;
@@ -84,9 +87,8 @@ std::optional<ReplayFile> ReplayFile::Load(const std::filesystem::path& file, st
         return std::nullopt;
     };
     std::string line;
-    while (std::getline(in, line)) {
+    while (in.Next(line)) {
         ++lineNumber;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
         const std::vector<std::string_view> f = Fields(line);
         if (lineNumber <= HEADER_LINES) {
             if (!ReadHeaderLine(lineNumber - 1, f, replay.header, fault)) return fail(fault);
@@ -116,6 +118,10 @@ std::optional<ReplayFile> ReplayFile::Load(const std::filesystem::path& file, st
             if (!id || !x || !y) return fail("bad pointer id or position");
             replay.frames.back().events.push_back(InputEvent{*kind, *source, *id, Vector2{*x, *y}});
         }
+    }
+    if (in.tooLong()) {
+        ++lineNumber;
+        return fail(fmt::format("a line longer than {} characters", RecordingLines::MAX_LINE));
     }
     if (lineNumber == 0) return fail("the file is empty");
     if (lineNumber < HEADER_LINES) return fail("the file ends inside its header");

@@ -7,6 +7,8 @@
 namespace brigade {
 
 struct CommandLine {
+    static constexpr int BAD_FLAG = 2;
+
     bool headless = false;
     std::uint64_t seed = 0;
     bool seedGiven = false;
@@ -34,7 +36,7 @@ struct CommandLine {
     int windowHeight = 960;
 
     // Fills the options; returns an exit code when the program should stop
-    // at once (help, or a bad flag).
+    // at once: 0 after help, BAD_FLAG (with one line on stderr) for a bad flag.
     std::optional<int> Parse(int argc, char** argv);
     // Something only a window can do was asked for.
     bool NeedsWindow() const { return !screenshots.empty() || viewLevel.has_value(); }

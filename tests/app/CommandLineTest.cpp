@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,37 @@ TEST(CommandLineTest, ContradictionsStopTheProgramWithAnError) {
         ASSERT_TRUE(code) << words.front();
         EXPECT_NE(*code, 0) << words.front();
     }
+}
+
+// Each of these once ran forever, ran no frames, or wrapped round in silence.
+TEST(CommandLineTest, EveryNonFiniteOrOutOfRangeNumberIsOneLineAndExitTwo) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--screenshot", "a.png", "--at", "nan"}, {"--screenshot", "a.png", "--at", "inf"},
+        {"--screenshot", "a.png", "--at", "1e9"}, {"--seconds", "nan"},
+        {"--seconds", "1e30"},                    {"--seconds", "4e7"},
+        {"--seconds", "-inf"},                    {"--seconds", "0"},
+        {"--frames", "0"},                        {"--frames", "20000000"},
+        {"--frames", "nan"},                      {"--seed", "-1"},
+        {"--seed", "1e5"},                        {"--seed", "99999999999999999999999"},
+        {"--level", "-5"},                        {"--level", "2147483647"},
+        {"--level", "nan"},                       {"--view-level", "-1"},
+        {"--view-level", "1e12"},                 {"--soak", "0"},
+        {"--soak", "inf"},                        {"--soak", "2000000"},
+        {"--size", "nanxnan"},
+    };
+    for (const auto& words : bad) {
+        CommandLine options;
+        ::testing::internal::CaptureStderr();
+        const std::optional<int> code = Parse(options, words);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, CommandLine::BAD_FLAG) << words[words.size() - 2] << " " << words.back();
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_NE(said.find(words[words.size() - 2]), std::string::npos) << said;
+    }
+    CommandLine edge;
+    ASSERT_FALSE(Parse(edge, {"--seed", "18446744073709551615", "--level", "999999", "--seconds", "0.5"}));
+    EXPECT_EQ(edge.seed, UINT64_MAX);
+    EXPECT_EQ(edge.level, 999'999);
 }
 
 TEST(CommandLineTest, HelpAndVersionStopTheProgramCleanly) {

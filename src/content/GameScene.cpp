@@ -26,6 +26,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Resources.h"
 #include "platform/input/InputSystem.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -88,6 +89,7 @@ void GameScene::Build() {
     // LevelsData and LevelsController come first: the game flow controller's
     // creation asks them for the level.
     LevelsData& data = scene.CreateGameObject("LevelsData").AddComponent<LevelsData>();
+    data.sourceFile = (Resources::Root() / LevelSettingsFile::RESOURCE_NAME).string();
     std::vector<std::string> faults;
     if (auto settings = LevelSettingsFile::Load(faults)) data.levelSettings = std::move(*settings);
     for (const std::string& fault : faults) Log::Error("{}", fault);

@@ -83,8 +83,8 @@ float JsonField::Number(float min, float max) const {
     return static_cast<float>(d);
 }
 
-float JsonField::Positive() const {
-    float value = Number();
+float JsonField::Positive(float max) const {
+    float value = Number(-std::numeric_limits<float>::max(), max);
     if (*_fault) return 1.0f;
     if (value <= 0) {
         Fail(fmt::format("{} must be above 0", value));

@@ -36,8 +36,8 @@ public:
 
     float Number(float min = -std::numeric_limits<float>::max(),
                  float max = std::numeric_limits<float>::max()) const;
-    // Strictly above zero: sizes, speeds, radii, masses.
-    float Positive() const;
+    // Strictly above zero (and at most max): sizes, speeds, radii, masses.
+    float Positive(float max = std::numeric_limits<float>::max()) const;
     int Int(int min = std::numeric_limits<int>::min(), int max = std::numeric_limits<int>::max()) const;
     bool Bool() const;
     std::string String() const;

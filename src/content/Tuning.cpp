@@ -10,11 +10,21 @@ namespace brigade {
 
 namespace {
 
+// Upper bounds of the tuning, far above any sensible value. They keep every
+// count and time derived from the tuning finite and inside int: a rival
+// whose score multiplier was 3e38 overflowed its score on the first step.
+constexpr float MAX_LENGTH = 1000;  // sizes, radii, distances, speeds (units, units/s)
+constexpr float MAX_SECONDS = 3600;
+constexpr float MAX_FACTOR = 1000;  // masses, drags, scales, multipliers
+constexpr int MAX_SCORE = 1'000'000;
+constexpr int MAX_MEMBERS = 1000;
+
 // A size of every side above zero.
 Vector3 ReadBox(const JsonField& field) {
     Vector3 size = field.Triple();
-    if (size.x <= 0 || size.y <= 0 || size.z <= 0)
-        field.Fail(fmt::format("[{}, {}, {}] must be above 0 on every side", size.x, size.y, size.z));
+    if (!(size.x > 0 && size.y > 0 && size.z > 0 && size.x <= MAX_LENGTH && size.y <= MAX_LENGTH && size.z <= MAX_LENGTH))
+        field.Fail(fmt::format("[{}, {}, {}] must be above 0 and at most {} on every side", size.x, size.y, size.z,
+                               MAX_LENGTH));
     return size;
 }
 
@@ -25,33 +35,34 @@ void CheckBounds(const JsonField& section, const char* minName, T min, const cha
 }
 
 Tuning::Player ReadPlayer(const JsonField& p) {
-    return {p["moveSpeed"].Positive(), p["maxMemberCount"].Int(1),  p["mass"].Positive(),
-            p["drag"].Number(0),       p["scale"].Positive(),       p["detectorRadius"].Positive(),
+    return {p["moveSpeed"].Positive(MAX_LENGTH),      p["maxMemberCount"].Int(1, MAX_MEMBERS),
+            p["mass"].Positive(MAX_FACTOR),           p["drag"].Number(0, MAX_FACTOR),
+            p["scale"].Positive(MAX_FACTOR),          p["detectorRadius"].Positive(MAX_LENGTH),
             ReadBox(p["waterJetSize"])};
 }
 
 Tuning::Rival ReadRival(const JsonField& r) {
     Tuning::Rival rival;
-    rival.speed = r["speed"].Positive();
-    rival.maxMemberCount = r["maxMemberCount"].Int(1);
-    rival.firewatchRadius = r["firewatchRadius"].Positive();
-    rival.timeForNewTarget = r["timeForNewTarget"].Number(0);
-    rival.stoppingDistance = r["stoppingDistance"].Positive();
-    rival.mass = r["mass"].Positive();
-    rival.drag = r["drag"].Number(0);
-    rival.scale = r["scale"].Positive();
-    rival.detectorRadius = r["detectorRadius"].Positive();
+    rival.speed = r["speed"].Positive(MAX_LENGTH);
+    rival.maxMemberCount = r["maxMemberCount"].Int(1, MAX_MEMBERS);
+    rival.firewatchRadius = r["firewatchRadius"].Positive(MAX_LENGTH);
+    rival.timeForNewTarget = r["timeForNewTarget"].Number(0, MAX_SECONDS);
+    rival.stoppingDistance = r["stoppingDistance"].Positive(MAX_LENGTH);
+    rival.mass = r["mass"].Positive(MAX_FACTOR);
+    rival.drag = r["drag"].Number(0, MAX_FACTOR);
+    rival.scale = r["scale"].Positive(MAX_FACTOR);
+    rival.detectorRadius = r["detectorRadius"].Positive(MAX_LENGTH);
     rival.waterJetSize = ReadBox(r["waterJetSize"]);
-    rival.shortDiapasonMinTime = r["shortDiapasonMinTime"].Positive();
-    rival.shortDiapasonMaxTime = r["shortDiapasonMaxTime"].Positive();
-    rival.longDiapasonMinTime = r["longDiapasonMinTime"].Positive();
-    rival.longDiapasonMaxTime = r["longDiapasonMaxTime"].Positive();
-    rival.shortDiapasonMinScore = r["shortDiapasonMinScore"].Int(0);
-    rival.shortDiapasonMaxScore = r["shortDiapasonMaxScore"].Int(0);
-    rival.longDiapasonMinScore = r["longDiapasonMinScore"].Int(0);
-    rival.longDiapasonMaxScore = r["longDiapasonMaxScore"].Int(0);
-    rival.multiply = r["multiply"].Number(0);
-    rival.behindPlayerLag = r["behindPlayerLag"].Number(0);
+    rival.shortDiapasonMinTime = r["shortDiapasonMinTime"].Positive(MAX_SECONDS);
+    rival.shortDiapasonMaxTime = r["shortDiapasonMaxTime"].Positive(MAX_SECONDS);
+    rival.longDiapasonMinTime = r["longDiapasonMinTime"].Positive(MAX_SECONDS);
+    rival.longDiapasonMaxTime = r["longDiapasonMaxTime"].Positive(MAX_SECONDS);
+    rival.shortDiapasonMinScore = r["shortDiapasonMinScore"].Int(0, MAX_SCORE);
+    rival.shortDiapasonMaxScore = r["shortDiapasonMaxScore"].Int(0, MAX_SCORE);
+    rival.longDiapasonMinScore = r["longDiapasonMinScore"].Int(0, MAX_SCORE);
+    rival.longDiapasonMaxScore = r["longDiapasonMaxScore"].Int(0, MAX_SCORE);
+    rival.multiply = r["multiply"].Number(0, MAX_FACTOR);
+    rival.behindPlayerLag = r["behindPlayerLag"].Number(0, MAX_FACTOR);
     CheckBounds(r, "shortDiapasonMinTime", rival.shortDiapasonMinTime, "shortDiapasonMaxTime", rival.shortDiapasonMaxTime);
     CheckBounds(r, "longDiapasonMinTime", rival.longDiapasonMinTime, "longDiapasonMaxTime", rival.longDiapasonMaxTime);
     CheckBounds(r, "shortDiapasonMinScore", rival.shortDiapasonMinScore, "shortDiapasonMaxScore",
@@ -62,9 +73,14 @@ Tuning::Rival ReadRival(const JsonField& r) {
 }
 
 Tuning::Mob ReadMob(const JsonField& m) {
-    return {m["speed"].Positive(),           m["timeForNewTarget"].Number(0),   m["resqueRunTime"].Number(0),
-            m["stoppingDistance"].Positive(), m["mass"].Positive(),              m["drag"].Number(0),
-            m["leaderDetectorRadius"].Positive(), m["waterDetectorRadius"].Positive()};
+    return {m["speed"].Positive(MAX_LENGTH),
+            m["timeForNewTarget"].Number(0, MAX_SECONDS),
+            m["resqueRunTime"].Number(0, MAX_SECONDS),
+            m["stoppingDistance"].Positive(MAX_LENGTH),
+            m["mass"].Positive(MAX_FACTOR),
+            m["drag"].Number(0, MAX_FACTOR),
+            m["leaderDetectorRadius"].Positive(MAX_LENGTH),
+            m["waterDetectorRadius"].Positive(MAX_LENGTH)};
 }
 
 Tuning::Colors ReadColors(const JsonField& c) {
@@ -90,11 +106,11 @@ std::optional<Tuning> Tuning::Parse(const std::string& text, const std::string& 
     tuning.player = ReadPlayer(root["player"]);
     tuning.rival = ReadRival(root["rival"]);
     tuning.mob = ReadMob(root["mob"]);
-    tuning.building.detectorGrowth = root["building"]["detectorGrowth"].Number(0);
-    tuning.hose = {root["hose"]["width"].Positive(), root["hose"]["color"].Colour()};
+    tuning.building.detectorGrowth = root["building"]["detectorGrowth"].Number(0, MAX_FACTOR);
+    tuning.hose = {root["hose"]["width"].Positive(MAX_LENGTH), root["hose"]["color"].Colour()};
     JsonField camera = root["camera"];
     tuning.camera = {camera["fieldOfView"].Number(1, 179), camera["offset"].Triple(), camera["pitch"].Number(-90, 90),
-                     camera["shakeTime"].Number(0), camera["magnitude"].Number(0)};
+                     camera["shakeTime"].Number(0, MAX_SECONDS), camera["magnitude"].Number(0, MAX_LENGTH)};
     tuning.colors = ReadColors(root["colors"]);
     if (fault) return std::nullopt;
     return tuning;

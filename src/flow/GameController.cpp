@@ -7,6 +7,7 @@
 #include "flow/GameData.h"
 #include "flow/LevelsController.h"
 #include "platform/core/Log.h"
+#include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
 #include "platform/storage/Settings.h"
 #include "ui/EffectsController.h"
@@ -88,7 +89,7 @@ void GameController::HideTutorByStartMove() {
 }
 
 void GameController::AddKills(int value) {
-    GameData::SetKills(GameData::Kills() + value);
+    GameData::SetKills(Mathf::SaturatingAdd(GameData::Kills(), value));
     if (uiController) uiController->ShowKills(GameData::Kills());
 }
 

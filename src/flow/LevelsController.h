@@ -21,6 +21,14 @@ public:
     static constexpr const char* IS_NEW_LEVEL_TAG = "isNewLevel";
     static constexpr const char* RANDOM_LEVEL_TEMPLATE_NUM_TAG = "randomLevelPrefabNumber";
 
+    // The highest level number kept. Far beyond any real game, and low
+    // enough that the number shown (one more) and every count built on it
+    // stay well inside an int; a stored value outside 0..MAX_LEVEL is
+    // repaired to the nearest one.
+    static constexpr int MAX_LEVEL = 999'999;
+    // The rotation beyond the catalogue runs through template numbers up to this one.
+    static constexpr int LAST_ROTATION_TEMPLATE = 4;
+
     // Each reads its key on every access and writes it at once.
     static int CurrentLevel();
     static void SetCurrentLevel(int value);
@@ -43,6 +51,15 @@ public:
     static std::optional<int> TemplateNumberFromName(std::string_view name);
 
 private:
+    // The stored values, brought back into range (with a message) when a
+    // damaged or edited save holds something no level can be.
+    static int RepairedCurrentLevel();
+    static int RepairedRotationTemplate();
+    // k when it loaded and has settings; otherwise, with a message, the next
+    // template that does (from the lowest after the highest), or k when none does.
+    int PlayableTemplate(int level, int k) const;
+    bool Playable(int k) const;
+
     std::map<int, ObjectTemplate> _allLevelTemplates;
     std::optional<LevelSetting> _currentLevelSettings;
     int _currentTemplateNumber = -1;

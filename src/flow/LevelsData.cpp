@@ -1,13 +1,14 @@
 #include "flow/LevelsData.h"
 
-#include <stdexcept>
+#include "flow/LevelSettingFault.h"
 
 namespace brigade {
 
 void LevelsData::OnCreated() { Instance = this; }
 
 LevelSetting LevelsData::GetLevelSetting(int index) const {
-    if (index < 0 || index >= LevelSettingsCount()) throw std::out_of_range("Incorrect Index");
+    if (index < 0 || index >= LevelSettingsCount())
+        throw LevelSettingFault(sourceFile, "levelSettings[" + std::to_string(index) + "]");
     return levelSettings[static_cast<std::size_t>(index)];
 }
 

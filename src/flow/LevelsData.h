@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "flow/LevelSetting.h"
@@ -13,9 +14,12 @@ public:
     static inline Ref<LevelsData> Instance;
 
     std::vector<LevelSetting> levelSettings;
+    // The file the settings were read from, named when an index is missing.
+    std::string sourceFile;
 
     int LevelSettingsCount() const { return static_cast<int>(levelSettings.size()); }
-    // Throws std::out_of_range("Incorrect Index") outside the array.
+    // Throws LevelSettingFault, an std::out_of_range("Incorrect Index"),
+    // outside the array.
     LevelSetting GetLevelSetting(int index) const;
 
     void OnCreated() override;

@@ -10,6 +10,7 @@
 #include "flow/MobTypes.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Mathf.h"
 #include "platform/core/Transform.h"
 #include "platform/graphics/CharacterFigure.h"
 #include "platform/physics/BoxCollider.h"
@@ -112,7 +113,7 @@ void PlayerController::SetFiresComplete(int value) {
 
 void PlayerController::ScoreFromFire(int score, bool isFinish) {
     ShowMessage(transform(), score);
-    SetScore(Score() + score);
+    SetScore(Mathf::SaturatingAdd(Score(), score));
     if (!isFinish) return;
     SetFiresComplete(FiresComplete() + 1);
     if (GameController* game = GameController::instance.get()) game->AddFireCount();

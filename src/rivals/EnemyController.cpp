@@ -14,6 +14,7 @@
 #include "platform/animation/Animation.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Mathf.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/graphics/CharacterFigure.h"
@@ -128,7 +129,7 @@ void EnemyController::SetFiresComplete(int value) {
 }
 
 void EnemyController::ScoreFromFire(int score, bool isFinish) {
-    SetScore(_score + score);
+    SetScore(Mathf::SaturatingAdd(_score, score));
     if (isFinish) SetFiresComplete(_firesComplete + 1);
 }
 

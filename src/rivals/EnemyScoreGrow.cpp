@@ -1,6 +1,9 @@
 #include "rivals/EnemyScoreGrow.h"
 
+#include <limits>
+
 #include "flow/GameController.h"
+#include "platform/core/Mathf.h"
 #include "platform/core/Random.h"
 #include "player/PlayerController.h"
 #include "rivals/EnemyController.h"
@@ -23,7 +26,7 @@ void EnemyScoreGrow::OnDestroyed() {
 int EnemyScoreGrow::CatchUp(int increment, int rivalScore, int playerScore) const {
     const float r = static_cast<float>(rivalScore);
     if (behindPlayerLag * r <= static_cast<float>(playerScore) - r)
-        return static_cast<int>(static_cast<float>(increment) * multiply);
+        return Mathf::TruncateToInt(static_cast<double>(static_cast<float>(increment) * multiply));
     return increment;
 }
 
@@ -37,12 +40,14 @@ Routine EnemyScoreGrow::Timer(float minTime, float maxTime, int minScore, int ma
 void EnemyScoreGrow::Grow(int minScore, int maxScore) {
     // A wait that ends during the tutorial's pause adds nothing.
     if (GameController::instance && GameController::instance->GamePaused()) return;
-    const int a = Random::Range(minScore, maxScore + 1);
+    // The upper bound is included; at the end of int the draw cannot go past it.
+    const int a = maxScore < std::numeric_limits<int>::max() ? Random::Range(minScore, maxScore + 1)
+                                                              : Random::Range(minScore, maxScore);
     const int r = _enemyController->Score();
     const PlayerController* player = PlayerController::instance.get();
     const int p = player ? player->Score() : 0;
     const int increment = CatchUp(a, r, p);
-    if (!_enemyController->InRadius()) _enemyController->SetScore(r + increment);
+    if (!_enemyController->InRadius()) _enemyController->SetScore(Mathf::SaturatingAdd(r, increment));
 }
 
 }  // namespace brigade

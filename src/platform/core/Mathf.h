@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace brigade {
 
@@ -35,6 +36,19 @@ struct Mathf {
     }
     static bool Approximately(float a, float b) {
         return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
+    }
+    // Counters built from saved or authored values (scores, kills) stop at
+    // the ends of int rather than overflow.
+    static int SaturatingAdd(int a, int b) {
+        int sum = 0;
+        if (!__builtin_add_overflow(a, b, &sum)) return sum;
+        return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    }
+    // v truncated toward zero, as a cast does, but held inside int (NaN is 0).
+    static int TruncateToInt(double v) {
+        if (std::isnan(v)) return 0;
+        return static_cast<int>(std::clamp(std::trunc(v), static_cast<double>(std::numeric_limits<int>::min()),
+                                           static_cast<double>(std::numeric_limits<int>::max())));
     }
 };
 

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include <set>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Mathf.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 
@@ -92,6 +96,19 @@ TEST(MathTest, RandomRangesAndReproducibility) {
 TEST(MathTest, FloatRangeReachesBothEnds) {
     // value() maps 24 bits onto [0, 1] so that 1 itself can come up.
     EXPECT_EQ(static_cast<float>(0xFFFFFFu) * (1.0f / 16777215.0f), 1.0f);
+}
+
+TEST(MathTest, CountersStopAtTheEndsOfIntInsteadOfOverflowing) {
+    constexpr int MAX = std::numeric_limits<int>::max(), MIN = std::numeric_limits<int>::min();
+    const struct {
+        int a, b, sum;
+    } sums[] = {{2, 3, 5}, {MAX, 1, MAX}, {MAX - 1, MAX, MAX}, {MIN, -1, MIN}, {MAX, MIN, -1}};
+    for (const auto& c : sums) EXPECT_EQ(Mathf::SaturatingAdd(c.a, c.b), c.sum) << c.a << " + " << c.b;
+    const struct {
+        double v;
+        int truncated;
+    } casts[] = {{4.9, 4}, {-4.9, -4}, {3e38, MAX}, {-3e38, MIN}, {std::nan(""), 0}, {HUGE_VAL, MAX}};
+    for (const auto& c : casts) EXPECT_EQ(Mathf::TruncateToInt(c.v), c.truncated) << c.v;
 }
 
 }  // namespace

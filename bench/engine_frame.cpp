@@ -66,6 +66,26 @@ void BM_FrameOf10000Components(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOf10000Components)->Unit(benchmark::kMicrosecond);
 
+// N routines that each wake every frame: the time per routine stays flat as
+// N grows, because a wait's end finds its routine by id.
+struct Waiter : Component {
+    Routine Loop() {
+        for (;;) co_await NextFrame();
+    }
+};
+
+void BM_RoutinesWakingEveryFrame(benchmark::State& state) {
+    Engine engine;
+    for (std::int64_t i = 0; i < state.range(0); ++i) {
+        Waiter& w = engine.scene().CreateGameObject("Waiter").AddComponent<Waiter>();
+        w.StartRoutine(w.Loop());
+    }
+    for (int i = 0; i < 10; ++i) engine.Frame(1.0f / 60.0f);
+    for (auto _ : state) engine.Frame(1.0f / 60.0f);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_RoutinesWakingEveryFrame)->Arg(1000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace brigade::bench
 

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 
@@ -70,21 +71,21 @@ RoutineHandle Scheduler::Start(Component& owner, Routine routine) {
     state.handle = h;
     state.owner = &owner;
     h.promise().id = state.id;
-    _routines.push_back(state);
+    _routines.emplace(state.id, state);
     std::uint64_t id = state.id;
     Resume(id);
     return RoutineHandle{id};
 }
 
 void Scheduler::Resume(std::uint64_t routineId) {
-    auto it = std::find_if(_routines.begin(), _routines.end(), [&](const RoutineState& r) { return r.id == routineId; });
+    auto it = _routines.find(routineId);
     if (it == _routines.end()) return;
-    Routine::Handle h = it->handle;
-    it->running = true;
+    Routine::Handle h = it->second.handle;
+    it->second.running = true;
     h.resume();
-    // Resuming may have started other routines and moved the vector.
-    it = std::find_if(_routines.begin(), _routines.end(), [&](const RoutineState& r) { return r.id == routineId; });
-    it->running = false;
+    // Resuming may have started other routines and rehashed the map.
+    it = _routines.find(routineId);
+    it->second.running = false;
     if (h.promise().error) {
         try {
             std::rethrow_exception(h.promise().error);
@@ -94,14 +95,14 @@ void Scheduler::Resume(std::uint64_t routineId) {
             Log::Error("a routine stopped with an unknown error");
         }
     }
-    if (h.done() || it->stopRequested || h.promise().error) Finish(static_cast<std::size_t>(it - _routines.begin()));
+    if (h.done() || it->second.stopRequested || h.promise().error) Finish(routineId);
 }
 
-void Scheduler::Finish(std::size_t index) {
-    std::uint64_t id = _routines[index].id;
-    _routines[index].handle.destroy();
-    _routines.erase(_routines.begin() + static_cast<std::ptrdiff_t>(index));
-    DropRoutineTimers(id);
+void Scheduler::Finish(std::uint64_t routineId) {
+    auto it = _routines.find(routineId);
+    it->second.handle.destroy();
+    _routines.erase(it);
+    DropRoutineTimers(routineId);
 }
 
 void Scheduler::DropRoutineTimers(std::uint64_t routineId) {
@@ -111,35 +112,42 @@ void Scheduler::DropRoutineTimers(std::uint64_t routineId) {
 }
 
 void Scheduler::Stop(RoutineHandle handle) {
-    auto it = std::find_if(_routines.begin(), _routines.end(), [&](const RoutineState& r) { return r.id == handle.id; });
+    auto it = _routines.find(handle.id);
     if (it == _routines.end()) return;
-    if (it->running) {
-        it->stopRequested = true;
+    if (it->second.running) {
+        it->second.stopRequested = true;
         return;
     }
-    Finish(static_cast<std::size_t>(it - _routines.begin()));
+    Finish(handle.id);
 }
 
 void Scheduler::StopAll(const Component& owner) {
-    for (std::size_t i = _routines.size(); i-- > 0;) {
-        if (i >= _routines.size() || _routines[i].owner != &owner) continue;
-        if (_routines[i].running)
-            _routines[i].stopRequested = true;
+    std::vector<std::uint64_t> ids;
+    for (const auto& [id, r] : _routines)
+        if (r.owner == &owner) ids.push_back(id);
+    // Newest first, as they always went.
+    std::sort(ids.rbegin(), ids.rend());
+    for (std::uint64_t id : ids) {
+        auto it = _routines.find(id);
+        if (it == _routines.end()) continue;
+        if (it->second.running)
+            it->second.stopRequested = true;
         else
-            Finish(i);
+            Finish(id);
     }
 }
 
 void Scheduler::WaitScaled(Routine::Handle h, float seconds) {
-    auto it = std::find_if(_routines.begin(), _routines.end(), [&](const RoutineState& r) { return r.id == h.promise().id; });
+    auto it = _routines.find(h.promise().id);
     if (it == _routines.end()) return;
+    const RoutineState& r = it->second;
     Timer t;
     t.due = Time::timeAsDouble() + seconds;
     t.notBeforeFrame = Time::frameCount() + 1;
-    t.owner = it->owner;
-    t.slot = it->owner->Slot();
-    t.generation = it->owner->Generation();
-    t.routineId = it->id;
+    t.owner = r.owner;
+    t.slot = r.owner->Slot();
+    t.generation = r.owner->Generation();
+    t.routineId = r.id;
     AddTimer(t);
 }
 
@@ -150,7 +158,11 @@ void Scheduler::WaitUnscaled(Routine::Handle h, float seconds) {
     t.due = Time::unscaledTimeAsDouble() + seconds;
 }
 
-bool Scheduler::OwnerAlive(const Timer& t) const { return t.owner && Object::IsAlive(t.slot, t.generation); }
+bool Scheduler::OwnerRuns(const Timer& t) const {
+    // A rival removed at the level's end by an earlier timer of this pass
+    // must not have its own score timer run after it.
+    return t.owner && Object::IsAlive(t.slot, t.generation) && !t.owner->gameObject().IsDestroyed();
+}
 
 void Scheduler::RunDue() {
     _due.clear();
@@ -175,7 +187,7 @@ void Scheduler::RunDue() {
     });
     for (std::size_t i = 0; i < _due.size(); ++i) {
         Timer t = _due[i];
-        if (!OwnerAlive(t)) continue;
+        if (!OwnerRuns(t)) continue;
         if (t.callIndex >= 0)
             const_cast<Component*>(t.owner)->RunNamedCall(t.callIndex);
         else
@@ -187,7 +199,11 @@ void Scheduler::RunDue() {
 void Scheduler::Clear() {
     _timers.clear();
     _due.clear();
-    for (RoutineState& r : _routines) r.handle.destroy();
+    // Oldest first, as they always went.
+    std::vector<std::uint64_t> ids;
+    for (const auto& entry : _routines) ids.push_back(entry.first);
+    std::sort(ids.begin(), ids.end());
+    for (std::uint64_t id : ids) _routines.at(id).handle.destroy();
     _routines.clear();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Routine.h"
@@ -9,7 +10,10 @@ namespace brigade {
 class Component;
 
 // Keeps the named delayed calls and the waits of timed routines, and runs the
-// ones that are due once per frame, after every component's OnFrame.
+// ones that are due once per frame, after every component's OnFrame, in
+// order of due time, then of scheduling. Nothing of a component runs once
+// its object's removal has begun (Destroy was called), even when it was due
+// in the same pass.
 class Scheduler {
 public:
     static Scheduler& Current();
@@ -57,13 +61,15 @@ private:
 
     void AddTimer(Timer t);
     void Resume(std::uint64_t routineId);
-    void Finish(std::size_t index);
+    void Finish(std::uint64_t routineId);
     void DropRoutineTimers(std::uint64_t routineId);
-    bool OwnerAlive(const Timer& t) const;
+    // Alive, and its object not on its way out.
+    bool OwnerRuns(const Timer& t) const;
 
     std::vector<Timer> _timers;
     std::vector<Timer> _due;  // scratch, reused every frame
-    std::vector<RoutineState> _routines;
+    // By id: a routine's wait ends in constant time however many run.
+    std::unordered_map<std::uint64_t, RoutineState> _routines;
     std::uint64_t _nextSeq = 1;
     std::uint64_t _nextRoutineId = 1;
     Scheduler* _previous = nullptr;

@@ -106,6 +106,58 @@ TEST_F(TimingTest, RoutinesStopOnDeactivateDestroyAndStopRoutine) {
     EXPECT_EQ(engine.scheduler().RoutineCount(), 0);
 }
 
+// Removes another object from a timer of its own, as the level's end
+// removes a rival from the countdown's routine.
+class Remover : public Component {
+public:
+    GameObject* victim = nullptr;
+    Routine RemoveAfter(float seconds) {
+        co_await WaitForSeconds(seconds);
+        Destroy(victim);
+    }
+};
+
+TEST_F(TimingTest, NothingOfAComponentRunsOnceItsRemovalHasBegun) {
+    // The remover's wait was scheduled first, so it comes first in the pass
+    // in which all three are due; the others are the removed one's own.
+    GameObject& other = engine.scene().CreateGameObject("R");
+    Remover& remover = other.AddComponent<Remover>();
+    remover.victim = &go;
+    remover.StartRoutine(remover.RemoveAfter(0.3f));
+    ticker.StartRoutine(ticker.WaitTwice(0.3f));
+    ticker.Invoke("Tick", 0.3f);
+    Run(3);
+    Run(1);
+    EXPECT_EQ(Ticker::callsOfAll, 0);
+    EXPECT_EQ(engine.scheduler().RoutineCount(), 0);
+}
+
+// Many routines waking in one pass go by due time, then by the order their
+// waits were set, and each costs the same however many others there are.
+TEST_F(TimingTest, DueRoutinesResumeByDueTimeThenSchedulingOrder) {
+    struct Waker : Component {
+        std::vector<int>* order = nullptr;
+        Routine Wake(int id, float seconds) {
+            co_await WaitForSeconds(seconds);
+            order->push_back(id);
+        }
+    };
+    std::vector<int> order;
+    constexpr int N = 3000;
+    for (int i = 0; i < N; ++i) {
+        Waker& w = engine.scene().CreateGameObject("W").AddComponent<Waker>();
+        w.order = &order;
+        // Three due times, set in an interleaved order.
+        w.StartRoutine(w.Wake(i, 0.05f * static_cast<float>(3 - i % 3)));
+    }
+    Run(2);
+    ASSERT_EQ(order.size(), static_cast<std::size_t>(N));
+    std::vector<int> expected;
+    for (int due : {2, 1, 0})
+        for (int i = due; i < N; i += 3) expected.push_back(i);
+    EXPECT_EQ(order, expected);
+}
+
 TEST_F(TimingTest, WaitForSecondsWakesAtTheFirstFrameAtOrPastItsTime) {
     ticker.StartRoutine(ticker.WaitTwice(0.25f));
     Run(6);

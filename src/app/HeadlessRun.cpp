@@ -10,6 +10,7 @@
 #include "app/GameStart.h"
 #include "app/ReplaySession.h"
 #include "app/StateHash.h"
+#include "app/StopSignal.h"
 #include "flow/GameController.h"
 #include "flow/GameData.h"
 #include "flow/LevelsController.h"
@@ -17,6 +18,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputSource.h"
+#include "platform/storage/Settings.h"
 #include "ui/Menu.h"
 #include "ui/MenuController.h"
 
@@ -24,6 +26,7 @@ namespace brigade {
 
 int RunHeadless(const CommandLine& options) {
     constexpr float FRAME = 1.0f / 60.0f;
+    StopSignal::Install();
     std::string error;
     std::optional<ReplaySession> session = ReplaySession::Prepare(options, error);
     if (!session) {
@@ -69,6 +72,11 @@ int RunHeadless(const CommandLine& options) {
     for (const std::string& row : StateHash::BoardRows(engine.scene())) fmt::print("board: {}\n", row);
     fmt::print("state hash: {}\n", StateHash::Text(StateHash::Of(engine.scene())));
     if (stats) fmt::print("{}", stats->Report());
+    if (StopSignal::Received()) {
+        fmt::print(stderr, "stopped by signal {} after {} frames\n", StopSignal::Received(), Time::frameCount());
+        Settings::UseMemory();  // closes the store's file
+        return StopSignal::ExitCode();
+    }
     return written ? 0 : 1;
 }
 

@@ -6,6 +6,7 @@
 #include "app/FrameStats.h"
 #include "app/ReplayPlayer.h"
 #include "app/ReplayRecorder.h"
+#include "app/StopSignal.h"
 #include "flow/GameController.h"
 #include "flow/LevelsController.h"
 #include "platform/core/Engine.h"
@@ -101,7 +102,8 @@ void ReplaySession::EndFrame(float deltaTime) {
 }
 
 void ReplaySession::PlayFrames(Engine& engine, int frames, float frameTime, FrameStats* stats) {
-    for (int i = 0; replaying() ? !ended() : i < frames; ++i) {
+    // A stop signal ends the run after the frame it arrived in.
+    for (int i = 0; (replaying() ? !ended() : i < frames) && !StopSignal::Received(); ++i) {
         const auto start = FrameStats::Clock::now();
         const float dt = NextFrameTime(frameTime);
         engine.Frame(dt);

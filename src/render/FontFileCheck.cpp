@@ -108,12 +108,16 @@ std::string CheckCmap(const Reader& r, const Table& cmap) {
 std::string CheckSimpleGlyph(const Reader& r, std::uint64_t at, std::uint64_t end, unsigned contours) {
     std::uint64_t p = at + 10;
     if (p + 2ull * contours + 2 > end) return "cut short";
-    unsigned points = 0;
+    unsigned points = 0, lastStart = 0;
     for (unsigned c = 0; c < contours; ++c) {
         const unsigned last = r.U16(p + 2 * c) + 1u;
         if (last <= points) return "its contours are out of order";
+        lastStart = points;
         points = last;
     }
+    // A contour that starts off the curve makes the reader look at its next
+    // point, which for a last contour of one point is past the glyph's end.
+    const bool lastAlone = contours > 0 && points - lastStart == 1;
     p += 2ull * contours;
     p += 2 + r.U16(p);
     std::uint64_t coordinates = 0;
@@ -128,6 +132,7 @@ std::string CheckSimpleGlyph(const Reader& r, std::uint64_t at, std::uint64_t en
         const unsigned xBytes = flags & 2 ? 1 : (flags & 16 ? 0 : 2);
         const unsigned yBytes = flags & 4 ? 1 : (flags & 32 ? 0 : 2);
         repeat = std::min(repeat, points - i);
+        if (lastAlone && i + repeat == points && !(flags & 1)) return "its last contour is one point off the curve";
         coordinates += static_cast<std::uint64_t>(xBytes + yBytes) * repeat;
         i += repeat;
     }
@@ -170,7 +175,12 @@ std::string CheckGlyph(Font& font, unsigned glyph, int level) {
             problem = "cut short";
         } else {
             const int contours = font.r.I16(at);
-            problem = contours >= 0 ? CheckSimpleGlyph(font.r, at, end, static_cast<unsigned>(contours))
+            // The glyph's box sizes its picture; one turned inside out made
+            // the rasterizer clear a negative number of bytes.
+            if (font.r.I16(at + 2) > font.r.I16(at + 6) || font.r.I16(at + 4) > font.r.I16(at + 8))
+                problem = "its box is inside out";
+            else
+                problem = contours >= 0 ? CheckSimpleGlyph(font.r, at, end, static_cast<unsigned>(contours))
                                     : CheckCompoundGlyph(font, at, end, level, height);
         }
     }

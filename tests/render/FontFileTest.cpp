@@ -99,6 +99,16 @@ TEST(FontFileTest, DamagedFontsAreRefusedWithAMessageNamingThem) {
                  }
          },
          "cut short"},
+        {"glyph box inside out",
+         [](Bytes& b) {
+             const std::size_t glyf = Find(b, "glyf").offset;
+             for (std::size_t g = 1;; ++g)
+                 if (GlyphAt(b, g + 1) > GlyphAt(b, g) && Read(b, glyf + GlyphAt(b, g), 2) == 1) {
+                     Write(b, glyf + GlyphAt(b, g) + 2, 2, 0x7000);  // xMin far right of xMax
+                     return;
+                 }
+         },
+         "box is inside out"},
         {"compound glyph that contains itself",
          [](Bytes& b) {
              const std::size_t glyf = Find(b, "glyf").offset;

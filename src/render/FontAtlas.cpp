@@ -99,7 +99,10 @@ std::optional<FontAtlas> FontAtlas::FromData(const std::vector<unsigned char>& d
     std::vector<Run> runs;
     for (const Range& r : RANGES)
         for (int cp = r.first; cp < r.first + r.count; ++cp) {
-            if (!stbtt_FindGlyphIndex(&info, cp)) continue;
+            // The character map may name a glyph the font does not have,
+            // and the reader would then read its metrics past the table.
+            const int glyph = stbtt_FindGlyphIndex(&info, cp);
+            if (glyph <= 0 || glyph >= info.numGlyphs) continue;
             if (!runs.empty() && runs.back().first + runs.back().count == cp)
                 ++runs.back().count;
             else

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace brigade {
@@ -48,6 +49,7 @@ struct Font {
     Table glyf;
     std::vector<std::uint64_t> loca;  // numGlyphs + 1 offsets into glyf
     std::vector<int> depth;           // -1 unknown, -2 being walked
+    std::vector<double> extent;       // the largest coordinate of each glyph's points
 };
 
 std::string CheckCmapSubtable(const Reader& r, std::uint64_t at, std::uint64_t end) {
@@ -104,8 +106,10 @@ std::string CheckCmap(const Reader& r, const Table& cmap) {
 }
 
 // A simple outline: contour ends, instructions, then flags and coordinates,
-// all inside the glyph's own bytes.
-std::string CheckSimpleGlyph(const Reader& r, std::uint64_t at, std::uint64_t end, unsigned contours) {
+// all inside the glyph's own bytes. Sets the largest coordinate, as the
+// reader keeps them (16 bits).
+std::string CheckSimpleGlyph(const Reader& r, std::uint64_t at, std::uint64_t end, unsigned contours,
+                             double& extent) {
     std::uint64_t p = at + 10;
     if (p + 2ull * contours + 2 > end) return "cut short";
     unsigned points = 0, lastStart = 0;
@@ -120,23 +124,36 @@ std::string CheckSimpleGlyph(const Reader& r, std::uint64_t at, std::uint64_t en
     const bool lastAlone = contours > 0 && points - lastStart == 1;
     p += 2ull * contours;
     p += 2 + r.U16(p);
-    std::uint64_t coordinates = 0;
-    for (unsigned i = 0; i < points;) {
+    std::vector<unsigned char> flags;
+    flags.reserve(points);
+    while (flags.size() < points) {
         if (p >= end) return "its points are cut short";
-        const unsigned flags = r.U8(p++);
+        const unsigned f = r.U8(p++);
         unsigned repeat = 1;
-        if (flags & 8) {
+        if (f & 8) {
             if (p >= end) return "its points are cut short";
             repeat += r.U8(p++);
         }
-        const unsigned xBytes = flags & 2 ? 1 : (flags & 16 ? 0 : 2);
-        const unsigned yBytes = flags & 4 ? 1 : (flags & 32 ? 0 : 2);
-        repeat = std::min(repeat, points - i);
-        if (lastAlone && i + repeat == points && !(flags & 1)) return "its last contour is one point off the curve";
-        coordinates += static_cast<std::uint64_t>(xBytes + yBytes) * repeat;
-        i += repeat;
+        flags.insert(flags.end(), std::min<std::size_t>(repeat, points - flags.size()), static_cast<unsigned char>(f));
     }
-    if (p + coordinates > end) return "its points are cut short";
+    if (lastAlone && !(flags.back() & 1)) return "its last contour is one point off the curve";
+    // x then y, each a byte with its sign in the flags, a repeat, or two bytes.
+    for (const unsigned shortBit : {2u, 4u}) {
+        const unsigned sameBit = shortBit << 3;
+        std::int32_t v = 0;
+        for (const unsigned char f : flags) {
+            if (f & shortBit) {
+                if (p + 1 > end) return "its points are cut short";
+                v += f & sameBit ? r.U8(p) : -static_cast<std::int32_t>(r.U8(p));
+                ++p;
+            } else if (!(f & sameBit)) {
+                if (p + 2 > end) return "its points are cut short";
+                v += r.I16(p);
+                p += 2;
+            }
+            extent = std::max(extent, std::fabs(static_cast<double>(static_cast<std::int16_t>(v))));
+        }
+    }
     return {};
 }
 
@@ -144,17 +161,39 @@ std::string CheckGlyph(Font& font, unsigned glyph, int level);
 
 // A compound glyph: a list of other glyphs, each moved and scaled. Sets how
 // deep the glyphs below it nest.
-std::string CheckCompoundGlyph(Font& font, std::uint64_t at, std::uint64_t end, int level, int& height) {
+std::string CheckCompoundGlyph(Font& font, std::uint64_t at, std::uint64_t end, int level, int& height,
+                               double& extent) {
     const Reader& r = font.r;
     std::uint64_t p = at + 10;
     for (;;) {
         if (p + 4 > end) return "cut short";
         const unsigned flags = r.U16(p), part = r.U16(p + 2);
-        p += 4 + (flags & 1 ? 4 : 2) + (flags & 8 ? 2 : flags & 0x40 ? 4 : flags & 0x80 ? 8 : 0);
+        // The reader places parts by offset only (it skips no point-matching arguments).
+        if (!(flags & 2)) return "a part is placed by matching points";
+        const std::uint64_t args = p + 4, scales = args + (flags & 1 ? 4 : 2);
+        p = scales + (flags & 8 ? 2 : flags & 0x40 ? 4 : flags & 0x80 ? 8 : 0);
         if (p > end) return "cut short";
         if (part >= font.depth.size()) return fmt::format("it uses glyph {}, which the font does not have", part);
         if (std::string problem = CheckGlyph(font, part, level + 1); !problem.empty()) return problem;
         height = std::max(height, font.depth[part] + 1);
+        // Where the moved and scaled part can reach, as the reader computes it
+        // (then kept in 16 bits, which a float beyond them would overflow).
+        const double dx = flags & 1 ? r.I16(args) : static_cast<std::int8_t>(r.U8(args));
+        const double dy = flags & 1 ? r.I16(args + 2) : static_cast<std::int8_t>(r.U8(args + 1));
+        double m[4] = {1, 0, 0, 1};
+        if (flags & 8) {
+            m[0] = m[3] = r.I16(scales) / 16384.0;
+        } else if (flags & 0x40) {
+            m[0] = r.I16(scales) / 16384.0;
+            m[3] = r.I16(scales + 2) / 16384.0;
+        } else if (flags & 0x80) {
+            for (int i = 0; i < 4; ++i) m[i] = r.I16(scales + 2 * i) / 16384.0;
+        }
+        const double e = font.extent[part];
+        const double reachX = std::hypot(m[0], m[1]) * ((std::fabs(m[0]) + std::fabs(m[2])) * e + std::fabs(dx));
+        const double reachY = std::hypot(m[2], m[3]) * ((std::fabs(m[1]) + std::fabs(m[3])) * e + std::fabs(dy));
+        if (reachX > 32767 || reachY > 32767) return "a part is moved or scaled beyond the glyph's range";
+        extent = std::max({extent, reachX, reachY});
         if (!(flags & 0x20)) return {};
     }
 }
@@ -180,8 +219,9 @@ std::string CheckGlyph(Font& font, unsigned glyph, int level) {
             if (font.r.I16(at + 2) > font.r.I16(at + 6) || font.r.I16(at + 4) > font.r.I16(at + 8))
                 problem = "its box is inside out";
             else
-                problem = contours >= 0 ? CheckSimpleGlyph(font.r, at, end, static_cast<unsigned>(contours))
-                                    : CheckCompoundGlyph(font, at, end, level, height);
+                problem = contours >= 0
+                          ? CheckSimpleGlyph(font.r, at, end, static_cast<unsigned>(contours), font.extent[glyph])
+                          : CheckCompoundGlyph(font, at, end, level, height, font.extent[glyph]);
         }
     }
     font.depth[glyph] = height;
@@ -229,9 +269,12 @@ std::string FontFileCheck::Problem(const std::vector<unsigned char>& data) {
     if (std::string problem = CheckCmap(r, cmap); !problem.empty()) return problem;
 
     const unsigned glyphs = r.U16(maxp.offset + 4);
+    // Glyphs past the long metrics keep only their left side bearing.
+    if (glyphs > longMetrics && 4ull * longMetrics + 2ull * (glyphs - longMetrics) > hmtx.length)
+        return "its \"hmtx\" table is cut short";
     const std::uint64_t entry = locaFormat ? 4 : 2;
     if (entry * (glyphs + 1ull) > loca.length) return "its \"loca\" table is cut short";
-    Font font{r, glyf, {}, std::vector<int>(glyphs, -1)};
+    Font font{r, glyf, {}, std::vector<int>(glyphs, -1), std::vector<double>(glyphs, 0.0)};
     font.loca.resize(glyphs + 1ull);
     for (unsigned g = 0; g <= glyphs; ++g) {
         const std::uint64_t at = loca.offset + entry * g;

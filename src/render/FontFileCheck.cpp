@@ -269,11 +269,11 @@ std::string FontFileCheck::Problem(const std::vector<unsigned char>& data) {
     if (std::string problem = CheckCmap(r, cmap); !problem.empty()) return problem;
 
     const unsigned glyphs = r.U16(maxp.offset + 4);
+    const std::uint64_t entry = locaFormat ? 4 : 2;
+    if (entry * (glyphs + 1ull) > loca.length) return "its \"loca\" table is cut short";
     // Glyphs past the long metrics keep only their left side bearing.
     if (glyphs > longMetrics && 4ull * longMetrics + 2ull * (glyphs - longMetrics) > hmtx.length)
         return "its \"hmtx\" table is cut short";
-    const std::uint64_t entry = locaFormat ? 4 : 2;
-    if (entry * (glyphs + 1ull) > loca.length) return "its \"loca\" table is cut short";
     Font font{r, glyf, {}, std::vector<int>(glyphs, -1), std::vector<double>(glyphs, 0.0)};
     font.loca.resize(glyphs + 1ull);
     for (unsigned g = 0; g <= glyphs; ++g) {

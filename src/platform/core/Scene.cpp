@@ -68,12 +68,35 @@ void Scene::EndBuild() {
     if (--_buildDepth > 0) return;
     const std::size_t end = _components.size();
     for (std::size_t i = _buildStart; i < end; ++i) Awaken(*_components[i]);
+    Validate();
 }
 
 void Scene::RegisterComponent(Component& c) {
     _components.push_back(&c);
     for (HookUsers* users : {&_physicsStepUsers, &_frameUsers, &_lateFrameUsers}) users->components.push_back(&c);
-    if (_buildDepth == 0) Awaken(c);
+    if (_buildDepth == 0) {
+        Awaken(c);
+        Validate();
+    }
+}
+
+void Scene::Validate() const {
+#ifndef NDEBUG
+    for (const HookUsers* users : {&_physicsStepUsers, &_frameUsers, &_lateFrameUsers}) {
+        // One walk of both lists in step: a hook list that skipped back or
+        // named a component twice would run its members out of order.
+        std::size_t next = 0;
+        for (const Component* c : users->components) {
+            while (next < _components.size() && _components[next] != c) ++next;
+            assert(next < _components.size() && "a hook list is out of creation order or names a stranger");
+            ++next;
+        }
+    }
+    // Outside a destroy pass (whose hooks may add components) nothing
+    // destroyed is left in the lists.
+    if (_destroyBatch.empty())
+        for (const Component* c : _components) assert(!c->_destroyed && "a destroyed component outlived its pass");
+#endif
 }
 
 void Scene::Awaken(Component& c) {
@@ -109,8 +132,10 @@ void Scene::CallEach(HookUsers& users, void (Component::*hook)(), const char* na
         SafeCall(*c, name, [c, hook] { (c->*hook)(); });
         someLeft = someLeft || (c->_emptyHooks & users.emptyHook);
     }
-    if (someLeft)
+    if (someLeft) {
         std::erase_if(users.components, [&users](const Component* c) { return c->_emptyHooks & users.emptyHook; });
+        Validate();
+    }
 }
 
 void Scene::Destroy(GameObject& object) {
@@ -148,7 +173,10 @@ void Scene::DestroyNow(GameObject& root) {
             scheduler.CancelCalls(*c, -1);
             scheduler.StopAll(*c);
         }
-    if (Transform* p = root.transform().parent()) std::erase(p->_children, &root.transform());
+    if (Transform* p = root.transform().parent()) {
+        [[maybe_unused]] const auto removed = std::erase(p->_children, &root.transform());
+        assert(removed == 1 && "a child is listed exactly once by its parent");
+    }
     root.transform()._parent = nullptr;
     doomed.clear();
     _doomed = std::move(doomed);
@@ -166,6 +194,7 @@ void Scene::ProcessDestroyed() {
             std::erase_if(users->components, [](const Component* c) { return c->_destroyed; });
         std::erase_if(_objects, [](const std::unique_ptr<GameObject>& go) { return go->_components.front()->_destroyed; });
     }
+    Validate();
 }
 
 void Scene::DestroyAll() {

@@ -47,6 +47,12 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return _objects; }
     const std::vector<Component*>& components() const { return _components; }
 
+    // Asserts what the lists promise: each hook list keeps creation order
+    // (it is a subsequence of components()), holds each component once and,
+    // outside a destroy pass, nothing destroyed. Debug and asan builds run it
+    // after every change of the lists; release builds compile it to nothing.
+    void Validate() const;
+
     // A hook that throws is reported and the frame goes on.
     template <class F>
     static void SafeCall(Component& c, const char* hook, F&& f) {

@@ -1,6 +1,7 @@
 #include "platform/core/Transform.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "platform/core/GameObject.h"
 
@@ -68,7 +69,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 worldPos = position();
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();
-    if (_parent) std::erase(_parent->_children, this);
+    if (_parent) {
+        [[maybe_unused]] const auto removed = std::erase(_parent->_children, this);
+        assert(removed == 1 && "a child is listed exactly once by its parent");
+    }
     _parent = newParent;
     if (_parent) _parent->_children.push_back(this);
     if (worldPositionStays) {

@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <cassert>
 #include <chrono>
 #include <optional>
 #include <cmath>
@@ -187,6 +188,28 @@ void PhysicsWorld::DetachEverything() {
         RebuildBody(*b);
     }
     _bodies.clear();
+    Validate();
+}
+
+void PhysicsWorld::Validate() const {
+#ifndef NDEBUG
+    for (std::size_t i = 0; i < _colliders.size(); ++i) {
+        const Collider& c = *_colliders[i];
+        assert(c._world == this && c._worldIndex == static_cast<int>(i) && "a collider's slot and index disagree");
+        const bool ownObjectInWorld = c._object && c._object->getBroadphaseHandle();
+        assert(c._inBody != ownObjectInWorld && "a collider is a body part or an object of its own, never both");
+        assert(!(c._inBody && c._isTrigger) && "a trigger is never part of a body's shape");
+        if (const Rigidbody* body = c._inBody ? c._attachedRigidbody.get() : nullptr)
+            assert(std::find(body->_colliders.begin(), body->_colliders.end(), &c) != body->_colliders.end() &&
+                   "a body part is missing from its body's list");
+    }
+    for (std::size_t i = 0; i < _bodies.size(); ++i) {
+        const Rigidbody& b = *_bodies[i];
+        assert(b._world == this && b._worldIndex == static_cast<int>(i) && "a body's slot and index disagree");
+        for (const Collider* part : b._colliders)
+            assert(part->_inBody && part->_attachedRigidbody.get() == &b && "a body lists a collider not its part");
+    }
+#endif
 }
 
 // ---- layers ----
@@ -248,6 +271,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
         c._inBody = true;
         body->_colliders.push_back(&c);
         RebuildBody(*body);
+        Validate();
         return;
     }
     if (!c._object) c._object = std::make_unique<btCollisionObject>();
@@ -274,6 +298,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
     c._syncedRotation = t.rotation();
     o.setWorldTransform(ColliderFrame(c, c._syncedPosition, c._syncedRotation, c.worldCenter()));
     _bullet->world.addCollisionObject(&o);
+    Validate();
 }
 
 void PhysicsWorld::RemoveCollider(Collider& c, bool callHandlers) {
@@ -287,12 +312,14 @@ void PhysicsWorld::RemoveCollider(Collider& c, bool callHandlers) {
         _bullet->world.removeCollisionObject(c._object.get());
     }
     const std::size_t index = static_cast<std::size_t>(c._worldIndex);
+    assert(index < _colliders.size() && _colliders[index] == &c && "the collider's slot holds another collider");
     _colliders[index] = _colliders.back();
     _colliders[index]->_worldIndex = static_cast<int>(index);
     _colliders.pop_back();
     c._world = nullptr;
     c._worldIndex = -1;
     c._inBody = false;
+    Validate();
     // Last, once the collider is fully out: an exit handler may switch it
     // straight back on.
     _contacts.Forget(c, callHandlers);
@@ -340,6 +367,7 @@ void PhysicsWorld::AddBody(Rigidbody& b) {
     b._body->setUserPointer(&b);
     b._body->setUserIndex(kBodyObject);
     AddToBullet(b);
+    Validate();
 }
 
 void PhysicsWorld::AddToBullet(Rigidbody& b) {
@@ -354,6 +382,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& b, bool callHandlers) {
     if (b._world != this) return;
     _bullet->world.removeRigidBody(b._body.get());
     const std::size_t index = static_cast<std::size_t>(b._worldIndex);
+    assert(index < _bodies.size() && _bodies[index] == &b && "the body's slot holds another body");
     _bodies[index] = _bodies.back();
     _bodies[index]->_worldIndex = static_cast<int>(index);
     _bodies.pop_back();
@@ -361,6 +390,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& b, bool callHandlers) {
     b._worldIndex = -1;
     b._pendingPosition.reset();
     b._pendingRotation.reset();
+    Validate();
     // A handler may switch colliders of this body off while we walk them,
     // so we walk a copy, in room kept from the last removal. A removal from
     // inside a handler finds the room taken and makes its own.

@@ -54,6 +54,13 @@ public:
     // benchmark can tell Bullet's share from our bookkeeping.
     double lastBulletSeconds() const { return _lastBulletSeconds; }
 
+    // Asserts that every slot of the collider and body lists points back at
+    // its own index (the swap-removes depend on it) and that a solid part of
+    // a body is listed by that body and is never also an object of its own in
+    // Bullet. Debug and asan builds run it after each add and remove; release
+    // builds compile it to nothing.
+    void Validate() const;
+
 private:
     friend class Collider;
     friend class Rigidbody;

@@ -47,8 +47,8 @@ void PlayerController::OnCreated() {
     if (!_vibroController) _vibroController = std::make_unique<HapticsController>();
     RegisterCall("DestroyCharacter", &PlayerController::DestroyCharacter);
 
-    _objectId = gameObject().GetInstanceID();
-    _waterId = waterPressureCollider->Collider()->GetInstanceID();
+    _objectId = ObjectId::Of(gameObject());
+    _waterId = ColliderId::Of(*waterPressureCollider->Collider());
     leaderController->SetLeaderId(_waterId);
     leaderController->SetEnableb(true);
     actorDataForChainConnect->SetRigid(mainRigidbody);
@@ -166,16 +166,16 @@ void PlayerController::ChangeMembersCountHandler() {
     leaderController->ChangeTeamColor(colorRender->material);
 }
 
-bool PlayerController::CheckEnemyDangerous(int colliderId) const {
+bool PlayerController::CheckEnemyDangerous(ColliderId colliderId) const {
     CharactersGameDataPool* pool = CharactersGameDataPool::instance.get();
     const CommandLeader* other = pool ? pool->GetLeaderController(colliderId) : nullptr;
     return other && other->MembersCount() > MembersCount();
 }
 
 void PlayerController::OnWaterPressureTriggerEnter(Collider& other) {
-    if (_waterIsTriggered || !CheckEnemyDangerous(other.GetInstanceID())) return;
+    if (_waterIsTriggered || !CheckEnemyDangerous(ColliderId::Of(other))) return;
     _waterIsTriggered = true;
-    RememberKnocker(other.GetInstanceID());
+    RememberKnocker(ColliderId::Of(other));
     leaderController->SetEnableb(false);
     if (EffectsController* effects = EffectsController::instance.get()) effects->ShowDrops(transform().position());
     // The jet's position moved back along the world z axis by its full depth.
@@ -190,7 +190,7 @@ void PlayerController::OnWaterPressureTriggerEnter(Collider& other) {
     Invoke("DestroyCharacter", DESTROY_CHARACTER_DELAY);
 }
 
-void PlayerController::RememberKnocker(int colliderId) {
+void PlayerController::RememberKnocker(ColliderId colliderId) {
     CharactersGameDataPool* pool = CharactersGameDataPool::instance.get();
     const CommandLeader* team = pool ? pool->GetLeaderController(colliderId) : nullptr;
     if (const EnemyController* rival = team ? team->GetComponent<EnemyController>() : nullptr) {

@@ -5,9 +5,11 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"
 #include "platform/graphics/Material.h"
+#include "platform/physics/Collider.h"
 
 namespace brigade {
 
@@ -85,7 +87,7 @@ public:
     void ChangeMembersCountHandler();
 
     // Whether the water jet with that collider belongs to a bigger team.
-    bool CheckEnemyDangerous(int colliderId) const;
+    bool CheckEnemyDangerous(ColliderId colliderId) const;
     void OnWaterPressureTriggerEnter(Collider& other);
     void PushInDirection(Vector3 waterPressurePosition);
     void PreparePush();
@@ -107,15 +109,15 @@ public:
 
 private:
     void Unsubscribe();
-    void RememberKnocker(int colliderId);
+    void RememberKnocker(ColliderId colliderId);
 
     static std::unique_ptr<HapticsController> _vibroController;
 
     float _waterForce = 10;
     int _score = 0;
     int _firesComplete = 0;
-    int _objectId = 0;
-    int _waterId = 0;
+    ObjectId _objectId;
+    ColliderId _waterId;
     std::string _knockedOutByName;
     Color _knockedOutByColor = Color::white();
     bool _waterIsTriggered = false;

@@ -46,8 +46,8 @@ std::unique_ptr<HapticsController> EnemyController::_vibroController;
 
 void EnemyController::OnCreated() {
     RegisterCall("DestroyEnemy", &EnemyController::DestroyEnemy);
-    _objectId = gameObject().GetInstanceID();
-    _waterId = waterPressureCollider->Collider()->GetInstanceID();
+    _objectId = ObjectId::Of(gameObject());
+    _waterId = ColliderId::Of(*waterPressureCollider->Collider());
     if (!_vibroController) _vibroController = std::make_unique<HapticsController>();
 
     leaderController->SetLeaderId(_waterId);
@@ -211,7 +211,7 @@ int EnemyController::KillReward(int score) {
     return static_cast<int>(std::clamp(third, static_cast<float>(KILL_REWARD_MIN), static_cast<float>(KILL_REWARD_MAX)));
 }
 
-bool EnemyController::CheckEnemyDangerous(int colliderId) const {
+bool EnemyController::CheckEnemyDangerous(ColliderId colliderId) const {
     CharactersGameDataPool* pool = CharactersGameDataPool::instance.get();
     const CommandLeader* other = pool ? pool->GetLeaderController(colliderId) : nullptr;
     return other && other->MembersCount() > Members();
@@ -220,7 +220,7 @@ bool EnemyController::CheckEnemyDangerous(int colliderId) const {
 void EnemyController::OnWaterPressureTriggerEnter(Collider& other) {
     if (_waterIsTriggered || !InCameraViewChecker::Check(_mainCamera.get(), transform())) return;
     CharactersGameDataPool* pool = CharactersGameDataPool::instance.get();
-    CommandLeader* attacker = pool ? pool->GetLeaderController(other.GetInstanceID()) : nullptr;
+    CommandLeader* attacker = pool ? pool->GetLeaderController(ColliderId::Of(other)) : nullptr;
     if (!attacker || attacker->MembersCount() <= Members()) return;
 
     if (attacker->LeaderType() == MobTypes::PlayerTeamMember) {

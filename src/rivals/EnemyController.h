@@ -5,9 +5,11 @@
 #include "flow/MobStatesType.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"
 #include "platform/graphics/Material.h"
+#include "platform/physics/Collider.h"
 
 namespace brigade {
 
@@ -101,7 +103,7 @@ public:
     void ChangeMembersCountHandler();
     void CheckOnLeader();
 
-    bool CheckEnemyDangerous(int colliderId) const;
+    bool CheckEnemyDangerous(ColliderId colliderId) const;
     void OnWaterPressureTriggerEnter(Collider& other);
     void PushInDirection(Vector3 waterPressurePosition);
     void PreparePush();
@@ -128,8 +130,8 @@ private:
     int _score = 0;
     int _firesComplete = 0;
     float _waterForce = 10;
-    int _objectId = 0;
-    int _waterId = 0;
+    ObjectId _objectId;
+    ColliderId _waterId;
     Material _mainColor;
     Ref<Camera> _mainCamera;
     int _scoreOnStart = 0;

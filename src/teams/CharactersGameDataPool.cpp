@@ -9,22 +9,26 @@ namespace brigade {
 
 void CharactersGameDataPool::OnCreated() { instance = this; }
 
-void CharactersGameDataPool::AddLeaderToPool(int mainId, int idCollider, CommandLeader& leaderController) {
+void CharactersGameDataPool::AddLeaderToPool(ObjectId mainId, ColliderId idCollider, CommandLeader& leaderController) {
     _leaderDictionaryMain.try_emplace(mainId, leaderController);
     _leaderDictionaryCollider.try_emplace(idCollider, leaderController);
 }
 
-void CharactersGameDataPool::RemoveFromLeaderPool(int mainId, int colliderId) {
+void CharactersGameDataPool::RemoveFromLeaderPool(ObjectId mainId, ColliderId colliderId) {
     _leaderDictionaryMain.erase(mainId);
     _leaderDictionaryCollider.erase(colliderId);
 }
 
-CommandLeader* CharactersGameDataPool::GetLeaderController(int id) const {
-    if (_leaderDictionaryMain.contains(id)) return Find(_leaderDictionaryMain, id);
+CommandLeader* CharactersGameDataPool::GetLeaderController(ObjectId id) const {
+    return Find(_leaderDictionaryMain, id);
+}
+
+CommandLeader* CharactersGameDataPool::GetLeaderController(ColliderId id) const {
     return Find(_leaderDictionaryCollider, id);
 }
 
-CommandLeader* CharactersGameDataPool::Find(const std::unordered_map<int, Ref<CommandLeader>>& map, int id) {
+template <class Id>
+CommandLeader* CharactersGameDataPool::Find(const std::unordered_map<Id, Ref<CommandLeader>>& map, Id id) {
     auto it = map.find(id);
     return it == map.end() ? nullptr : it->second.get();
 }

@@ -3,16 +3,17 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/physics/Collider.h"
 
 namespace brigade {
 
 class CommandLeader;
 
 // Turns the collider of a water jet that hit a character back into the team
-// it belongs to. Every leader registers under two keys: its object's instance
-// identifier and its water jet collider's. Identifiers are unique among live
-// objects, so the two maps never compete for a key.
+// it belongs to. Every leader registers under two keys: its object's
+// identifier and its water jet collider's, each in a map of its own kind.
 class CharactersGameDataPool : public Component {
 public:
     static inline Ref<CharactersGameDataPool> instance;
@@ -20,21 +21,23 @@ public:
     void OnCreated() override;
 
     // An existing entry is never replaced.
-    void AddLeaderToPool(int mainId, int idCollider, CommandLeader& leaderController);
-    void RemoveFromLeaderPool(int mainId, int colliderId);
-    // By object identifier first, then by water collider identifier; null
-    // when neither is known (or the leader is gone), and the hit is ignored.
-    CommandLeader* GetLeaderController(int id) const;
+    void AddLeaderToPool(ObjectId mainId, ColliderId idCollider, CommandLeader& leaderController);
+    void RemoveFromLeaderPool(ObjectId mainId, ColliderId colliderId);
+    // Null when the identifier is not known (or the leader is gone), and the
+    // hit is ignored.
+    CommandLeader* GetLeaderController(ObjectId id) const;
+    CommandLeader* GetLeaderController(ColliderId id) const;
 
     void AddEnemyTransform(int enemyId, Transform& transform);
     void RemoveEnemyTransform(int enemyId);
     Transform* GetEnemieTransform(int id) const;
 
 private:
-    static CommandLeader* Find(const std::unordered_map<int, Ref<CommandLeader>>& map, int id);
+    template <class Id>
+    static CommandLeader* Find(const std::unordered_map<Id, Ref<CommandLeader>>& map, Id id);
 
-    std::unordered_map<int, Ref<CommandLeader>> _leaderDictionaryMain;
-    std::unordered_map<int, Ref<CommandLeader>> _leaderDictionaryCollider;
+    std::unordered_map<ObjectId, Ref<CommandLeader>> _leaderDictionaryMain;
+    std::unordered_map<ColliderId, Ref<CommandLeader>> _leaderDictionaryCollider;
     std::unordered_map<int, Ref<Transform>> _enemyTransformDictionary;
     std::vector<Ref<Transform>> _enemyTransformList;
 };

@@ -7,8 +7,9 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"
 #include "platform/graphics/Material.h"
-#include "teams/ILeader.h"
+#include "platform/physics/Collider.h"
 #include "teams/IFollower.h"
+#include "teams/ILeader.h"
 
 namespace brigade {
 
@@ -35,8 +36,8 @@ public:
     MobTypes LeaderType() const { return _leaderType; }
     void SetLeaderType(MobTypes type) { _leaderType = type; }
     // Instance identifier of the team's water jet collider.
-    int LeaderId() const { return _leaderId; }
-    void SetLeaderId(int id) { _leaderId = id; }
+    ColliderId LeaderId() const { return _leaderId; }
+    void SetLeaderId(ColliderId id) { _leaderId = id; }
     // Whether the leader accepts recruits; false once it is defeated.
     bool Enableb() const { return _enableb; }
     void SetEnableb(bool value) { _enableb = value; }
@@ -65,7 +66,7 @@ private:
 
     ActorDataForChainConnect* _mainDataForChainConnect = nullptr;
     MobTypes _leaderType = MobTypes::None;
-    int _leaderId = 0;
+    ColliderId _leaderId;
     bool _enableb = false;
     std::vector<Ref<IFollower>> _mobsControllersInChain;
 };

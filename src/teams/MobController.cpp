@@ -188,14 +188,14 @@ void MobController::SetColor(const Material& color) {
 
 void MobController::OnWaterPressureTriggerEnter(Collider& other) {
     const bool teamMember = _mobType == MobTypes::EnemyTeamMember || _mobType == MobTypes::PlayerTeamMember;
-    if (!teamMember || !CheckEnemyDangerous(other.GetInstanceID())) return;
+    if (!teamMember || !CheckEnemyDangerous(ColliderId::Of(other))) return;
     if (!OnScreen() || _waterIsTriggered) return;
     _waterIsTriggered = true;
     if (EffectsController::instance) EffectsController::instance->ShowDrops(transform().position());
     onWaterPressureEvent.Raise(*this, other.transform().position());
 }
 
-bool MobController::CheckEnemyDangerous(int colliderId) const {
+bool MobController::CheckEnemyDangerous(ColliderId colliderId) const {
     CommandLeader* own = _currentLeader.get();
     if (!own || !CharactersGameDataPool::instance) return false;
     CommandLeader* hitting = CharactersGameDataPool::instance->GetLeaderController(colliderId);

@@ -6,6 +6,7 @@
 #include "platform/core/Routine.h"
 #include "platform/core/Vector3.h"
 #include "platform/graphics/Material.h"
+#include "platform/physics/Collider.h"
 #include "teams/IFollower.h"
 
 namespace brigade {
@@ -77,7 +78,7 @@ public:
     void OnLeaderTriggerEnter(Collider& other);
     void OnWaterPressureTriggerEnter(Collider& other);
     // Whether the water jet with this collider belongs to a bigger foreign team.
-    bool CheckEnemyDangerous(int colliderId) const;
+    bool CheckEnemyDangerous(ColliderId colliderId) const;
     void SetColor(const Material& color);
     void LeaderSpeedChangeHandler(float value);
     Routine ConnectFireHose(float time, Ref<Transform> firehoseConnect);

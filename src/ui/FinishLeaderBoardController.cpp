@@ -14,19 +14,19 @@ namespace brigade {
 namespace {
 
 template <class V>
-const V* Find(const std::vector<std::pair<int, V>>& map, int id) {
+const V* Find(const std::vector<std::pair<ObjectId, V>>& map, ObjectId id) {
     for (const auto& [key, value] : map)
         if (key == id) return &value;
     return nullptr;
 }
 
 template <class V>
-void SetFirst(std::vector<std::pair<int, V>>& map, int id, const V& value) {
+void SetFirst(std::vector<std::pair<ObjectId, V>>& map, ObjectId id, const V& value) {
     if (!Find(map, id)) map.emplace_back(id, value);
 }
 
 template <class V>
-void SetLast(std::vector<std::pair<int, V>>& map, int id, const V& value) {
+void SetLast(std::vector<std::pair<ObjectId, V>>& map, ObjectId id, const V& value) {
     for (auto& [key, stored] : map) {
         if (key == id) {
             stored = value;
@@ -37,9 +37,9 @@ void SetLast(std::vector<std::pair<int, V>>& map, int id, const V& value) {
 }
 
 template <class V>
-V Recorded(const std::vector<std::pair<int, V>>& map, int id, const V& fallback, const char* what) {
+V Recorded(const std::vector<std::pair<ObjectId, V>>& map, ObjectId id, const V& fallback, const char* what) {
     if (const V* v = Find(map, id)) return *v;
-    Log::Warning("finish board: team {} has no {} recorded", id, what);
+    Log::Warning("finish board: team {} has no {} recorded", id.value(), what);
     return fallback;
 }
 
@@ -61,19 +61,21 @@ void FinishLeaderBoardController::OnDestroyed() {
     EventController::LevelEnd.Unsubscribe(this, &FinishLeaderBoardController::CalculateBoard);
 }
 
-void FinishLeaderBoardController::AddScore(int objectId, const std::string& name, int score) {
+void FinishLeaderBoardController::AddScore(ObjectId objectId, const std::string& name, int score) {
     SetFirst(_membersNames, objectId, name);
     SetLast(_membersScore, objectId, score);
 }
 
-void FinishLeaderBoardController::AddFire(int objectId, const std::string& name, int fire) {
+void FinishLeaderBoardController::AddFire(ObjectId objectId, const std::string& name, int fire) {
     SetFirst(_membersNames, objectId, name);
     SetLast(_membersFires, objectId, fire);
 }
 
-void FinishLeaderBoardController::AddColor(int objectId, const Color& color) { SetFirst(_colors, objectId, color); }
+void FinishLeaderBoardController::AddColor(ObjectId objectId, const Color& color) {
+    SetFirst(_colors, objectId, color);
+}
 
-void FinishLeaderBoardController::EnemyDead(int objectId) { _deadMembers.push_back(objectId); }
+void FinishLeaderBoardController::EnemyDead(ObjectId objectId) { _deadMembers.push_back(objectId); }
 
 int FinishLeaderBoardController::CalculateFinishFireCount(int fireCountCurrent, int score) {
     if (fireCountCurrent > 2) return fireCountCurrent;
@@ -81,7 +83,7 @@ int FinishLeaderBoardController::CalculateFinishFireCount(int fireCountCurrent, 
     return Random::Range(base, base + 6);
 }
 
-void FinishLeaderBoardController::Show(FinishLeaderboardRow& row, int objectId, int place, bool isDead) const {
+void FinishLeaderBoardController::Show(FinishLeaderboardRow& row, ObjectId objectId, int place, bool isDead) const {
     int score = Recorded(_membersScore, objectId, 0, "score");
     int fires = Recorded(_membersFires, objectId, 0, "fire count");
     row.SetPlace(Recorded(_membersNames, objectId, std::string(), "name"), place, score,

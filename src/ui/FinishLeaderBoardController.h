@@ -5,6 +5,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 
 namespace brigade {
@@ -28,11 +29,11 @@ public:
     void OnDestroyed() override;
 
     // The first name given for an identifier stays; the last score and fire count do.
-    void AddScore(int objectId, const std::string& name, int score);
-    void AddFire(int objectId, const std::string& name, int fire);
+    void AddScore(ObjectId objectId, const std::string& name, int score);
+    void AddFire(ObjectId objectId, const std::string& name, int fire);
     // The first colour given stays.
-    void AddColor(int objectId, const Color& color);
-    void EnemyDead(int objectId);
+    void AddColor(ObjectId objectId, const Color& color);
+    void EnemyDead(ObjectId objectId);
     // Runs on the level's end, once.
     void CalculateBoard();
     // The player's true rank among the standing teams, ranked as the table
@@ -45,7 +46,7 @@ public:
     static int CalculateFinishFireCount(int fireCountCurrent, int score);
 
     struct Standing {
-        int id;
+        ObjectId id;
         int score;
     };
 
@@ -54,14 +55,14 @@ private:
     void SplitTeams(std::vector<Standing>& living, std::vector<Standing>& dead) const;
     // Entries in the order their identifiers were first given; never removed.
     template <class V>
-    using IdMap = std::vector<std::pair<int, V>>;
-    void Show(FinishLeaderboardRow& row, int objectId, int place, bool isDead) const;
+    using IdMap = std::vector<std::pair<ObjectId, V>>;
+    void Show(FinishLeaderboardRow& row, ObjectId objectId, int place, bool isDead) const;
 
     IdMap<std::string> _membersNames;
     IdMap<int> _membersScore;
     IdMap<int> _membersFires;
     IdMap<Color> _colors;
-    std::vector<int> _deadMembers;
+    std::vector<ObjectId> _deadMembers;
 };
 
 }  // namespace brigade

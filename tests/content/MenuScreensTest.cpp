@@ -182,7 +182,7 @@ TEST_F(MenuScreensTest, GameOverNamesTheRivalThatKnockedTheLeaderOutInItsColour)
     const Color colour = rival.MainColor().color();
     rival.AddMembersOnStart(player.MembersCount() + 3);
     Run(0.5f);
-    ASSERT_TRUE(player.CheckEnemyDangerous(rival.waterPressureCollider->Collider()->GetInstanceID()));
+    ASSERT_TRUE(player.CheckEnemyDangerous(ColliderId::Of(*rival.waterPressureCollider->Collider())));
     player.OnWaterPressureTriggerEnter(*rival.waterPressureCollider->Collider());
     Run(PlayerController::DESTROY_CHARACTER_DELAY + GameController::GAME_OVER_MENU_DELAY + 0.5f);
 

@@ -52,11 +52,11 @@ protected:
 TEST_F(PlayerControllerTest, BeforeTheFirstRecruitTheLeaderIsWiredAndListedWithNothing) {
     ASSERT_NE(player, nullptr);
     CommandLeader& team = *player->leaderController;
-    EXPECT_EQ(team.LeaderId(), player->waterPressureCollider->Collider()->GetInstanceID());
+    EXPECT_EQ(team.LeaderId(), ColliderId::Of(*player->waterPressureCollider->Collider()));
     EXPECT_TRUE(team.Enableb());
     EXPECT_EQ(team.LeaderType(), MobTypes::PlayerTeamMember);
     EXPECT_EQ(CharactersGameDataPool::instance->GetLeaderController(team.LeaderId()), &team);
-    EXPECT_EQ(CharactersGameDataPool::instance->GetLeaderController(player->gameObject().GetInstanceID()), &team);
+    EXPECT_EQ(CharactersGameDataPool::instance->GetLeaderController(ObjectId::Of(player->gameObject())), &team);
     EXPECT_NE(LeaderboardController::instance->row1->nameText->text().find("YOU"), std::string::npos);
     EXPECT_EQ(player->Score(), 0);
     EXPECT_EQ(player->membersCounter->countText->text(), "1");

@@ -126,7 +126,7 @@ protected:
         scene.EndBuild();
         team.SetMainDataForChainConnect(rival.GetComponent<ActorDataForChainConnect>());
         for (int i = 0; i < members; ++i) team.AddTeamMember(scene.CreateGameObject("Member").AddComponent<Recruit>());
-        CharactersGameDataPool::instance->AddLeaderToPool(rival.GetInstanceID(), box.GetInstanceID(), team);
+        CharactersGameDataPool::instance->AddLeaderToPool(ObjectId::Of(rival), ColliderId::Of(box), team);
         return box;
     }
 

@@ -45,8 +45,8 @@ TEST_F(EnemyDefeatTest, PlayersBiggerTeamKnocksOutAndIsPaid) {
     Hit(captain, Jet(*player));
     EXPECT_EQ(player->Score(), before + 10);
 
-    const int id = captain.Transform().gameObject().GetInstanceID();
-    const int water = Jet(captain).GetInstanceID();
+    const ObjectId id = ObjectId::Of(captain.Transform().gameObject());
+    const ColliderId water = ColliderId::Of(Jet(captain));
     Frames(50 * 2 + 5);
     EXPECT_EQ(deaths, 1);
     EXPECT_EQ(CharactersGameDataPool::instance->GetLeaderController(id), nullptr);

@@ -13,8 +13,8 @@ class CharactersGameDataPoolTest : public ::testing::Test {
 protected:
     struct Team {
         CommandLeader* leader;
-        int mainId;
-        int colliderId;
+        ObjectId mainId;
+        ColliderId colliderId;
     };
 
     CharactersGameDataPoolTest() {
@@ -28,7 +28,7 @@ protected:
     Team MakeTeam(const char* name) {
         GameObject& go = engine.scene().CreateGameObject(name);
         GameObject& jet = engine.scene().CreateGameObject("Water", &go.transform());
-        return {&go.AddComponent<CommandLeader>(), go.GetInstanceID(), jet.GetInstanceID()};
+        return {&go.AddComponent<CommandLeader>(), ObjectId::Of(go), ColliderId(jet.GetInstanceID())};
     }
 
     Engine engine;
@@ -44,7 +44,7 @@ TEST_F(CharactersGameDataPoolTest, FindsATeamByItsObjectAndByItsWaterCollider) {
     EXPECT_EQ(pool->GetLeaderController(a.colliderId), a.leader);
     EXPECT_EQ(pool->GetLeaderController(a.mainId), a.leader);
     EXPECT_EQ(pool->GetLeaderController(b.colliderId), b.leader);
-    EXPECT_EQ(pool->GetLeaderController(-12345), nullptr);
+    EXPECT_EQ(pool->GetLeaderController(ColliderId(-12345)), nullptr);
 }
 
 TEST_F(CharactersGameDataPoolTest, FirstRegistrationOfAKeyStays) {

@@ -149,8 +149,8 @@ TEST_F(WaterHits, OnlyABiggerForeignTeamCountsAndOnlyOnce) {
     TestLeader bigger = MakeLeader({-10, 0, 0}, MobTypes::PlayerTeamMember, 10);
     Recruit(bigger, {-10, 0, 1});
     Recruit(bigger, {-10, 0, 2});
-    EXPECT_TRUE(member->CheckEnemyDangerous(bigger.jet->GetInstanceID()));
-    EXPECT_FALSE(member->CheckEnemyDangerous(own.jet->GetInstanceID()));
+    EXPECT_TRUE(member->CheckEnemyDangerous(ColliderId::Of(*bigger.jet)));
+    EXPECT_FALSE(member->CheckEnemyDangerous(ColliderId::Of(*own.jet)));
     Spray(bigger);
     Spray(bigger);
     EXPECT_EQ(hits, 1);

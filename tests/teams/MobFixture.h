@@ -124,10 +124,10 @@ protected:
         leader.data->SetMoveSpeedForChainFollowers(speed);
         leader.team->SetMainDataForChainConnect(leader.data);
         leader.team->SetLeaderType(recruitsAs);
-        leader.team->SetLeaderId(leader.jet->GetInstanceID());
+        leader.team->SetLeaderId(ColliderId::Of(*leader.jet));
         leader.team->SetEnableb(true);
         leader.team->maxMemberCount = maxMembers;
-        pool->AddLeaderToPool(leader.object->GetInstanceID(), leader.jet->GetInstanceID(), *leader.team);
+        pool->AddLeaderToPool(ObjectId::Of(*leader.object), ColliderId::Of(*leader.jet), *leader.team);
         return leader;
     }
 

@@ -48,7 +48,8 @@ protected:
     }
 
     // A team with id, name and score, and enough fires to be shown as they are.
-    void Team(int id, const std::string& name, int score, bool dead = false) {
+    void Team(int number, const std::string& name, int score, bool dead = false) {
+        const ObjectId id(number);
         board->AddColor(id, GREEN);
         board->AddFire(id, name, 3);
         board->AddScore(id, name, score);

@@ -145,10 +145,11 @@ TEST_F(LayoutsTest, FinishTableFillsItsRowsInTheMenuArea) {
     FinishLeaderBoardController& board = LeaderboardLayout::BuildFinish(host, area.transform());
     scene.EndBuild();
     ASSERT_EQ(board.rows.size(), 5u);
-    board.AddColor(1, Color(0, 1, 0));
-    board.AddFire(1, "YOU", 4);
-    board.AddScore(1, "YOU", 120);
-    board.EnemyDead(1);
+    const ObjectId you(1);
+    board.AddColor(you, Color(0, 1, 0));
+    board.AddFire(you, "YOU", 4);
+    board.AddScore(you, "YOU", 120);
+    board.EnemyDead(you);
     EventController::LevelEnd_Call();
     FinishLeaderboardRow& first = *board.rows[0];
     EXPECT_TRUE(first.skull->IsDrawn());

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/InstanceId.h"
 #include "platform/core/Object.h"
 
 namespace brigade {
@@ -11,6 +12,9 @@ namespace brigade {
 class Component;
 class Transform;
 class Scene;
+class GameObject;
+
+using ObjectId = InstanceId<GameObject>;
 
 // A scene object: name, tag, physics layer, active flag, one Transform and
 // an ordered list of components. Objects are created through the scene

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "platform/core/Component.h"
+#include "platform/core/InstanceId.h"
 #include "platform/core/Quaternion.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"
@@ -11,6 +12,9 @@ class btCollisionShape;
 class btCollisionObject;
 
 namespace brigade {
+
+class Collider;
+using ColliderId = InstanceId<Collider>;
 
 class PhysicsWorld;
 class Rigidbody;

@@ -1,6 +1,7 @@
 #include "rivals/EnemyController.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "camera/InCameraViewChecker.h"
 #include "feedback/HapticsController.h"
@@ -45,6 +46,10 @@ namespace brigade {
 std::unique_ptr<HapticsController> EnemyController::_vibroController;
 
 void EnemyController::OnCreated() {
+    assert(mobAnimations && enemyMove && actorDataForChainConnect && mainCollider && leaderController &&
+           waterpressureDetector && waterPressureCollider && nameController && membersCounter && mainRigidbody &&
+           fireHealthBarController && colorRender && crownController && scoreGrowController && dangerAnim &&
+           "the captain template sets every authored link");
     RegisterCall("DestroyEnemy", &EnemyController::DestroyEnemy);
     _objectId = ObjectId::Of(gameObject());
     _waterId = ColliderId::Of(*waterPressureCollider->Collider());
@@ -75,6 +80,7 @@ void EnemyController::OnCreated() {
 }
 
 void EnemyController::AddMembersOnStart(int count) {
+    // Without the scene's mob template there is nobody to hand the captain.
     SceneResources* resources = SceneResources::instance.get();
     if (!resources || !resources->Mob()) return;
     // The copies stand inside the captain: their detectors meet its body at
@@ -136,6 +142,7 @@ void EnemyController::ScoreFromFire(int score, bool isFinish) {
 void EnemyController::OnPhysicsStep() {
     if (GameController::instance && GameController::instance->GamePaused()) return;
     if (_mobState == MobStatesType::WaterPushed) return;
+    // Without a player's leader nobody is near; the captain stays as it is.
     const PlayerController* player = PlayerController::instance.get();
     if (!player) return;
     const float d = Vector3::Distance(transform().position(), player->Transform().position());
@@ -161,6 +168,7 @@ void EnemyController::SelectFire() {
     if (selected && selected->FireEnable() && _currentTarget) return;
     _currentTarget = nullptr;
     _curentSelectedFire = nullptr;
+    // A scene without a fire director has nothing to claim.
     CityFirestController* director = CityFirestController::instance.get();
     if (!director) return;
     const Vector3 here = transform().position();

@@ -39,6 +39,10 @@ class WaterColliderController;
 // away it stands still and its score grows by timers instead. Water of a
 // larger team knocks it out while it is on screen, and the player is paid
 // for it when it was the player's water.
+//
+// Every authored link is required: the captain template sets them all, and
+// OnCreated asserts so, after which no use checks again. A missing singleton
+// (no player, no fire director yet) is a legal absence and returns early.
 class EnemyController : public Component {
 public:
     // How hard a hit throws the captain sideways, per unit of distance from
@@ -51,7 +55,7 @@ public:
     static constexpr int KILL_REWARD_MIN = 1;
     static constexpr int KILL_REWARD_MAX = 1000;
 
-    // Authored.
+    // Authored, all required.
     MobAnimations* mobAnimations = nullptr;
     EnemyMove* enemyMove = nullptr;
     ActorDataForChainConnect* actorDataForChainConnect = nullptr;

@@ -24,7 +24,8 @@ public:
     // The owner's own main body; followers that keep it beyond this
     // character's life hold it through a Ref.
     Rigidbody* Rigid() const { return _rigid; }
-    void SetRigid(Rigidbody* body) { _rigid = body; }
+    // Asserts the body is on this same object, as a raw link must be.
+    void SetRigid(Rigidbody* body);
 
     float MoveSpeedForChainFollowers() const { return _moveSpeedForChainFollowers; }
     void SetMoveSpeedForChainFollowers(float value) {

@@ -1,5 +1,6 @@
 #include "teams/MobController.h"
 
+#include <cassert>
 #include <optional>
 
 #include "camera/InCameraViewChecker.h"
@@ -47,6 +48,7 @@ std::optional<RoleSwitches> SwitchesFor(MobTypes role) {
 }  // namespace
 
 void MobController::OnCreated() {
+    assert(actorDataForChainConnect && "a mob always has its chain data; the other links may be empty");
     RegisterCall("CutOffFirehose", &MobController::CutOffFirehose);
     RegisterCall("DestroyMob", &MobController::DestroyMob);
     SetMobType(MobTypes::None);
@@ -74,7 +76,7 @@ void MobController::Init(MobTypes mobType) {
     if (waterpressureDetector)
         waterpressureDetector->TriggerEnterEvent.Subscribe(this, &MobController::OnWaterPressureTriggerEnter);
     EventController::LevelEnd.Subscribe(this, &MobController::DestroyMob);
-    if (actorDataForChainConnect) actorDataForChainConnect->SetRigid(mainRigidbody);
+    actorDataForChainConnect->SetRigid(mainRigidbody);
     _mainCamera = Camera::main();
     if (SceneResources::instance) _mainColor = SceneResources::instance->FreeMobColor();
     if (colorRender) {
@@ -156,8 +158,7 @@ void MobController::SetLeader(ActorDataForChainConnect& leaderData) {
         mobMove->SetLeaderRigidbody(leaderData.Rigid());
         mobMove->SetLeaderSpeed(leaderData.MoveSpeedForChainFollowers());
     }
-    if (actorDataForChainConnect)
-        actorDataForChainConnect->SetMoveSpeedForChainFollowers(leaderData.MoveSpeedForChainFollowers());
+    actorDataForChainConnect->SetMoveSpeedForChainFollowers(leaderData.MoveSpeedForChainFollowers());
     leaderData.changeLeaderSpeedEvent.Subscribe(this, &MobController::LeaderSpeedChangeHandler);
     newMobSpawnEvent.Raise(*this);
 }
@@ -176,7 +177,7 @@ void MobController::LeaderSpeedChangeHandler(float) {
     if (!ahead) return;
     const float speed = ahead->MoveSpeedForChainFollowers();
     if (mobMove) mobMove->SetLeaderSpeed(speed);
-    if (actorDataForChainConnect) actorDataForChainConnect->SetMoveSpeedForChainFollowers(speed);
+    actorDataForChainConnect->SetMoveSpeedForChainFollowers(speed);
 }
 
 void MobController::SetColor(const Material& color) {

@@ -28,6 +28,11 @@ class Rigidbody;
 // A pedestrian recruits itself when a leader's body touches it, once in its
 // life; in a chain it passes the team's speed on to the one behind it and
 // reports hits by a stronger team's water to its team.
+//
+// Of the authored links only actorDataForChainConnect is required (asserted in
+// OnCreated). The others may be empty: a stand-in mob built with only its
+// chain data, as a spawner's test gives one, does without the missing parts,
+// and every use checks its link.
 class MobController : public IFollower {
 public:
     // Physics layers of recruits, by team.
@@ -42,7 +47,7 @@ public:
     static constexpr float PUSH_UP_SPREAD = 0.2f;
     static constexpr Vector3 PUSH_TORQUE{1.2f, 0.2f, 0.1f};
 
-    // Authored.
+    // Authored; all but actorDataForChainConnect may be empty.
     MobAnimations* mobAnimations = nullptr;
     MobMove* mobMove = nullptr;
     FirehoseController* firehose = nullptr;

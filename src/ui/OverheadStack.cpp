@@ -20,7 +20,11 @@ float HalfWidth(const TextMesh* label) {
 
 void OverheadStack::OnStart() { _baseLocal = transform().localPosition(); }
 
-void OverheadStack::OnEnabled() { _live.push_back(this); }
+void OverheadStack::OnEnabled() {
+    _live.push_back(this);
+    _blocks.reserve(_live.size());
+    _placed.reserve(_live.size());
+}
 
 void OverheadStack::OnDisabled() { std::erase(_live, this); }
 
@@ -50,8 +54,10 @@ bool OverheadStack::Measure(const Camera& camera, Block& block) {
 }
 
 void OverheadStack::LayOut(const Camera& camera) {
-    std::vector<Block> blocks;
-    blocks.reserve(_live.size());
+    // Scratch kept from frame to frame, so laying out allocates nothing once
+    // it has seen as many blocks.
+    std::vector<Block>& blocks = _blocks;
+    blocks.clear();
     for (OverheadStack* stack : _live) {
         Block block{};
         stack->_target = 0;
@@ -61,8 +67,8 @@ void OverheadStack::LayOut(const Camera& camera) {
     std::sort(blocks.begin(), blocks.end(), [](const Block& a, const Block& b) {
         return a.bottom != b.bottom ? a.bottom < b.bottom : a.stack->GetInstanceID() < b.stack->GetInstanceID();
     });
-    std::vector<Block> placed;
-    placed.reserve(blocks.size());
+    std::vector<Block>& placed = _placed;
+    placed.clear();
     for (Block block : blocks) {
         const float start = block.bottom;
         // Each raise clears one block below; it may run into another, so go

@@ -62,6 +62,7 @@ private:
 
     // Every enabled stack; laid out by the first of them each frame.
     static inline std::vector<OverheadStack*> _live;
+    static inline std::vector<Block> _blocks, _placed;
     Vector3 _baseLocal;
     float _target = 0;
     float _raise = 0;

@@ -1,7 +1,7 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <deque>
 #include <type_traits>
 #include <vector>
 
@@ -12,19 +12,28 @@ namespace brigade {
 // Synchronous multicast event. A subscription is its target and member
 // function; unsubscribing removes the most recent matching one. A raise calls
 // the subscribers present when it began, in subscription order, skipping
-// targets that have been destroyed since. Raising reuses snapshot buffers
-// shared by every event of the same signature, so once they have grown it
-// allocates nothing, not even on the first raise of a new object's event.
+// targets that have been destroyed since. A raise copies its subscribers to
+// the top of a snapshot stack shared by every event of the same signature
+// (a subscriber may raise this event or another of the same signature: a
+// team's speed passes down its chain one raise inside the other). Each
+// subscription makes room in that stack for its event's subscribers plus
+// NESTED_ROOM more, so a raise allocates nothing, not even the first one at
+// a nesting depth not reached before, while the raises under way hold no more
+// than that.
 template <class... Args>
 class Event {
 public:
     template <class T>
     void Subscribe(T* target, void (T::*method)(Args...)) {
         _subs.push_back(Make(target, method));
+        SharedSnapshots().Fit(_subs.size());
     }
     // Room for this many subscriptions, taken when the owner is made, so a
     // first subscription in the middle of play allocates nothing.
-    void Reserve(int count) { _subs.reserve(static_cast<std::size_t>(count > 0 ? count : 0)); }
+    void Reserve(int count) {
+        _subs.reserve(static_cast<std::size_t>(count > 0 ? count : 0));
+        SharedSnapshots().Fit(_subs.capacity());
+    }
     template <class T>
     void Unsubscribe(T* target, void (T::*method)(Args...)) {
         Subscription probe = Make(target, method);
@@ -45,18 +54,16 @@ public:
 
     void Raise(Args... args) {
         if (_subs.empty()) return;
-        // One snapshot buffer per nesting depth: a subscriber may raise this
-        // event or another of the same signature.
-        Snapshots& snapshots = SharedSnapshots();
-        if (snapshots.depth == snapshots.buffers.size()) snapshots.buffers.emplace_back();
-        std::vector<Subscription>& snapshot = snapshots.buffers[snapshots.depth];
-        snapshot.assign(_subs.begin(), _subs.end());
-        ++snapshots.depth;
-        for (std::size_t i = 0; i < snapshot.size(); ++i) {
-            const Subscription& s = snapshot[i];
+        std::vector<Subscription>& stack = SharedSnapshots().stack;
+        const std::size_t base = stack.size();
+        stack.insert(stack.end(), _subs.begin(), _subs.end());
+        const std::size_t end = stack.size();
+        for (std::size_t i = base; i < end; ++i) {
+            // A copy: a nested raise may move the stack.
+            const Subscription s = stack[i];
             if (s.Alive()) s.thunk(s.target, s.method, args...);
         }
-        --snapshots.depth;
+        stack.resize(base);
     }
 
     int Count() const { return static_cast<int>(_subs.size()); }
@@ -101,11 +108,15 @@ private:
         return s;
     }
 
+    static constexpr std::size_t NESTED_ROOM = 64;
     struct Snapshots {
-        // A deque, so that a buffer added for a nested raise leaves the
-        // buffers of the raises it interrupts where they are.
-        std::deque<std::vector<Subscription>> buffers;
-        std::size_t depth = 0;
+        // The subscribers of every raise under way, the innermost on top.
+        std::vector<Subscription> stack;
+
+        void Fit(std::size_t count) {
+            const std::size_t room = stack.size() + count + NESTED_ROOM;
+            if (stack.capacity() < room) stack.reserve(std::max(room, 2 * stack.capacity()));
+        }
     };
     // Events are raised on the game's thread only; a worker thread of its
     // own gets its own buffers all the same.

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <exception>
 
+#include "platform/core/RoutineFramePool.h"
+
 namespace brigade {
 
 // A timed routine: a coroutine that waits with `co_await WaitForSeconds(s)`
@@ -18,6 +20,9 @@ public:
         void unhandled_exception() noexcept { error = std::current_exception(); }
         std::exception_ptr error;
         std::uint64_t id = 0;  // set by the scheduler when the routine starts
+
+        static void* operator new(std::size_t size) { return RoutineFramePool::Take(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { RoutineFramePool::Give(frame, size); }
     };
     using Handle = std::coroutine_handle<promise_type>;
 

@@ -17,6 +17,10 @@ struct Listener : Component {
         Hear(v);
         if (v < 3) relayTo->Raise(v + 1);
     }
+    void PassOn(int v) {
+        Hear(v);
+        if (relayTo) relayTo->Raise(v + 1);
+    }
     void HearAndLeave(int v) {
         Hear(v);
         event->Unsubscribe(this, &Listener::HearAndLeave);
@@ -115,6 +119,26 @@ TEST_F(EventTest, RaisesNestedInAHandlerEachReachAllTheirSubscribers) {
     other.Subscribe(&c, &Listener::Relay);
     event.Raise(1);
     EXPECT_EQ(heard, (std::vector<int>{101, 302, 103, 203, 201}));
+}
+
+// A team's speed passes down its chain one raise inside the other, deeper
+// than the room kept up front: the shared snapshots move while the outer
+// raises are still going through theirs.
+TEST_F(EventTest, AChainOfNestedRaisesDeeperThanTheRoomKeptReachesEverySubscriberInOrder) {
+    constexpr int LINKS = 150;
+    std::vector<Event<int>> links(LINKS);
+    for (int i = 0; i < LINKS; ++i) {
+        Listener& relay = Make(10);
+        relay.relayTo = i + 1 < LINKS ? &links[static_cast<std::size_t>(i + 1)] : nullptr;
+        links[static_cast<std::size_t>(i)].Subscribe(&relay, &Listener::PassOn);
+        Listener& after = Make(20);
+        links[static_cast<std::size_t>(i)].Subscribe(&after, &Listener::Hear);
+    }
+    links.front().Raise(0);
+    std::vector<int> expected;
+    for (int i = 0; i < LINKS; ++i) expected.push_back(1000 + i);
+    for (int i = LINKS; i-- > 0;) expected.push_back(2000 + i);
+    EXPECT_EQ(heard, expected);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -69,7 +70,11 @@ private:
     std::vector<Timer> _timers;
     std::vector<Timer> _due;  // scratch, reused every frame
     // By id: a routine's wait ends in constant time however many run.
-    std::unordered_map<std::uint64_t, RoutineState> _routines;
+    // The map's nodes come from a pool that keeps those of finished
+    // routines, so starting one in the middle of play (a recruit's hose)
+    // allocates nothing once as many have run at the same time before.
+    std::pmr::unsynchronized_pool_resource _routineNodes;
+    std::pmr::unordered_map<std::uint64_t, RoutineState> _routines{&_routineNodes};
     std::uint64_t _nextSeq = 1;
     std::uint64_t _nextRoutineId = 1;
     Scheduler* _previous = nullptr;

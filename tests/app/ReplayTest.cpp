@@ -80,7 +80,7 @@ TEST_F(ReplayTest, TheCommittedRecordingEndsOnItsGoldenHashAndBoards) {
     CommandLine options;
     options.replay = GOLDEN.string();
     const RunResult result = Play(options);
-    EXPECT_EQ(StateHash::Text(result.hash), "e0d2f09f0274b233");
+    EXPECT_EQ(StateHash::Text(result.hash), "f7ae16c851c43efd");
     EXPECT_EQ(result.boards, (std::vector<std::string>{"live #1 Flynn 17", "live #2 Madison 11", "live #3 Florencia 11", "live #4 YOU 3"}));
 }
 

@@ -44,8 +44,7 @@ void BM_LiveBoardScoreChange(benchmark::State& state) {
         board.ChangeScore(teams[i], scores[i]);
         ++calls;
     }
-    state.counters["allocs_per_call"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(calls);
+    state.counters["allocs_per_call"] = static_cast<double>(g_allocations.load() - before) / static_cast<double>(calls);
 }
 BENCHMARK(BM_LiveBoardScoreChange)->Unit(benchmark::kMicrosecond);
 
@@ -87,8 +86,7 @@ void BM_SpeedDownAChainOf40(benchmark::State& state) {
         ++calls;
     }
     benchmark::DoNotOptimize(chain.back()->data->MoveSpeedForChainFollowers());
-    state.counters["allocs_per_call"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(calls);
+    state.counters["allocs_per_call"] = static_cast<double>(g_allocations.load() - before) / static_cast<double>(calls);
 }
 BENCHMARK(BM_SpeedDownAChainOf40)->Unit(benchmark::kMicrosecond);
 

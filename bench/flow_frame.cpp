@@ -29,10 +29,11 @@ struct Level {
     Level() {
         Settings::UseMemory();
         Settings::SetInt(GameController::SHOW_TUTOR_TAG, 0);
-        Resources::SetTemplateFactory("Levels", [](const std::string& name, const std::filesystem::path&,
-                                                   std::string&) -> std::optional<ObjectTemplate> {
-            return ObjectTemplate{name, [](GameObject&) {}};
-        });
+        Resources::SetTemplateFactory(
+            "Levels",
+            [](const std::string& name, const std::filesystem::path&, std::string&) -> std::optional<ObjectTemplate> {
+                return ObjectTemplate{name, [](GameObject&) {}};
+            });
         engine.AddSystem(std::make_unique<TweenSystem>());
         engine.SetSceneRecipe(0, [] {
             Scene& scene = Scene::Current();

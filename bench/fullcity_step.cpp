@@ -61,7 +61,9 @@ namespace brigade::bench {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-double Micros(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::micro>(b - a).count(); }
+double Micros(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double, std::micro>(b - a).count();
+}
 
 // ---- Bullet's allocations, through its allocator hook ----
 
@@ -162,7 +164,9 @@ struct FullCity {
     int TriggerCount() {
         int n = 0;
         for (Component* c : engine.scene().components())
-            if (auto* collider = dynamic_cast<Collider*>(c); collider && collider->isTrigger() && collider->isActiveAndEnabled()) ++n;
+            if (auto* collider = dynamic_cast<Collider*>(c);
+                collider && collider->isTrigger() && collider->isActiveAndEnabled())
+                ++n;
         return n;
     }
     int ChainMembers() {
@@ -183,7 +187,8 @@ std::unique_ptr<btCollisionShape> ShapeOf(const Collider& c) {
     const Vector3 s = c.transform().lossyScale();
     if (auto* box = dynamic_cast<const BoxCollider*>(&c)) {
         const Vector3 size = box->size();
-        return std::make_unique<btBoxShape>(btVector3(std::fabs(size.x * s.x), std::fabs(size.y * s.y), std::fabs(size.z * s.z)) * 0.5f);
+        return std::make_unique<btBoxShape>(
+            btVector3(std::fabs(size.x * s.x), std::fabs(size.y * s.y), std::fabs(size.z * s.z)) * 0.5f);
     }
     if (auto* sphere = dynamic_cast<const SphereCollider*>(&c))
         return std::make_unique<btSphereShape>(sphere->radius() * std::max(MaxAbs(s.x, s.y), std::fabs(s.z)));
@@ -270,7 +275,8 @@ struct BareWorld {
             o->setUserIndex(owner ? owner->GetInstanceID() : -1);
             if (collider->isTrigger()) {
                 ++triggers;
-                o->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+                o->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT |
+                                     btCollisionObject::CF_NO_CONTACT_RESPONSE);
                 o->forceActivationState(DISABLE_DEACTIVATION);
             } else {
                 o->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
@@ -303,8 +309,9 @@ struct BareWorld {
             if (part->isTrigger() || part->attachedRigidbody() != &b || !part->isActiveAndEnabled()) continue;
             shapes.push_back(ShapeOf(*part));
             const Vector3 local = t.InverseTransformPoint(part->transform().TransformPoint(part->center()));
-            compound->addChildShape(btTransform(Bt(Quaternion::Inverse(t.rotation()) * part->transform().rotation()), Bt(local)),
-                                    shapes.back().get());
+            compound->addChildShape(
+                btTransform(Bt(Quaternion::Inverse(t.rotation()) * part->transform().rotation()), Bt(local)),
+                shapes.back().get());
         }
         if (compound->getNumChildShapes() == 0) return;
         btVector3 inertia(0, 0, 0);
@@ -364,7 +371,9 @@ struct Series {
     void Add(double v) { values.push_back(v); }
     double Quantile(double q) {
         std::sort(values.begin(), values.end());
-        return values.empty() ? 0 : values[std::min(values.size() - 1, static_cast<std::size_t>(q * static_cast<double>(values.size())))];
+        return values.empty() ? 0
+                              : values[std::min(values.size() - 1,
+                                                static_cast<std::size_t>(q * static_cast<double>(values.size())))];
     }
     void Report(benchmark::State& state, const char* name) {
         state.counters[std::string(name) + "_med"] = Quantile(0.5);
@@ -472,8 +481,7 @@ void BM_FullCityStep(benchmark::State& state) {
     state.counters["alloc_free_steps_%"] = 100.0 * allocationFreeSteps / n;
     state.counters["quiet_steps_%"] = 100.0 * quietSteps / n;
     state.counters["allocs_quiet"] = quietSteps ? static_cast<double>(quietAllocations) / quietSteps : 0.0;
-    state.counters["bt_allocs"] =
-        static_cast<double>(g_bulletAllocations.load() - bulletBefore - bareAllocations) / n;
+    state.counters["bt_allocs"] = static_cast<double>(g_bulletAllocations.load() - bulletBefore - bareAllocations) / n;
     state.counters["triggers"] = city.TriggerCount();
     state.counters["bare_trig"] = bare.triggers;
     state.counters["bodies"] = bare.bodies;

@@ -36,7 +36,8 @@ struct Walker : Component {
     int trips = 0;
     void OnPhysicsStep() override {
         if (agent->pathPending() || (agent->hasPath() && agent->velocity() != Vector3::zero())) return;
-        agent->SetDestination((*targets)[static_cast<std::size_t>(Random::Range(0, static_cast<int>(targets->size())))]);
+        agent->SetDestination(
+            (*targets)[static_cast<std::size_t>(Random::Range(0, static_cast<int>(targets->size())))]);
         ++trips;
     }
 };

@@ -74,7 +74,8 @@ struct City {
         // streets between them.
         for (int i = 0; i < 8; ++i)
             for (int j = 0; j < 5; ++j)
-                buildings.push_back({-70.0f + 20.0f * static_cast<float>(i), 3.0f, -40.0f + 20.0f * static_cast<float>(j)});
+                buildings.push_back(
+                    {-70.0f + 20.0f * static_cast<float>(i), 3.0f, -40.0f + 20.0f * static_cast<float>(j)});
         for (int street = 0; street < 10; ++street)
             for (int k = 0; k < 30; ++k) {
                 characters.push_back(
@@ -212,7 +213,8 @@ struct BareWorld {
         for (std::size_t i = 0; i < city.characters.size(); ++i) {
             const int owner = static_cast<int>(i);
             btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, capsule, inertia);
-            info.m_startWorldTransform = btTransform(btQuaternion::getIdentity(), Bt(city.characters[i])) * feetToCentre;
+            info.m_startWorldTransform =
+                btTransform(btQuaternion::getIdentity(), Bt(city.characters[i])) * feetToCentre;
             auto body = std::make_unique<btRigidBody>(info);
             body->setFlags(0);
             body->setAngularFactor({0, 1, 0});
@@ -222,7 +224,8 @@ struct BareWorld {
             bodies.push_back(body.get());
             auto follow = [&](btCollisionShape* shape, int layer, const Vector3& offset) {
                 btCollisionObject* g = Fixed(shape, {0, 0, 0}, layer, true, owner);
-                followers.push_back({g, body.get(), feetToCentre.inverse() * btTransform(btQuaternion::getIdentity(), Bt(offset))});
+                followers.push_back(
+                    {g, body.get(), feetToCentre.inverse() * btTransform(btQuaternion::getIdentity(), Bt(offset))});
             };
             follow(leaderDetector, kLeaderDetector, kDetectorOffset);
             follow(waterDetector, kWaterDetector, kDetectorOffset);

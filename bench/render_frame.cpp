@@ -12,10 +12,10 @@
 // as a PNG, to see what was measured.
 #include <benchmark/benchmark.h>
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <fmt/format.h>
 #include <ctime>
 #include <memory>
 #include <vector>
@@ -66,7 +66,9 @@ Display& TheDisplay() {
     return d;
 }
 
-double Milliseconds(const timespec& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6; }
+double Milliseconds(const timespec& t) {
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 double CpuMilliseconds(clockid_t clock) {
     timespec t{};
@@ -119,7 +121,8 @@ void AddCrowd(Scene& scene, const Vector3& centre, const Vector3& half) {
 RenderView BehindABuilding(const Scene& scene, int w, int h, bool remove = false) {
     Transform& leader = PlayerController::instance->Transform();
     for (Component* c : scene.components())
-        if (auto* mesh = dynamic_cast<MeshRenderer*>(c); mesh && mesh->surface == SurfaceStyle::Building && mesh->size.y >= 12) {
+        if (auto* mesh = dynamic_cast<MeshRenderer*>(c);
+            mesh && mesh->surface == SurfaceStyle::Building && mesh->size.y >= 12) {
             const Vector3 base = mesh->transform().position();
             leader.SetPosition({base.x, 0, base.z + mesh->size.z * 0.5f + 3});
             if (remove) mesh->SetEnabled(false);
@@ -168,8 +171,9 @@ void BM_CityFrame(benchmark::State& state) {
     auto view = [&] {
         const Camera* camera = Camera::main();
         if (behind) return behindView;
-        return overview || !camera ? RenderView::Perspective(whole.position(), whole.rotation(), whole.fieldOfView, w, h)
-                                   : RenderView::FromCamera(*camera, w, h);
+        return overview || !camera
+                   ? RenderView::Perspective(whole.position(), whole.rotation(), whole.fieldOfView, w, h)
+                   : RenderView::FromCamera(*camera, w, h);
     };
     // Overview: people all over the city; playing: around the spot in view.
     if (overview)
@@ -215,8 +219,7 @@ void BM_CityFrame(benchmark::State& state) {
     if (const char* folder = std::getenv("BRIGADE_BENCH_PICTURES")) {
         draw();
         std::string error;
-        if (!Screenshot::Save(fmt::format("{}/city{}_{}.png", folder, state.range(0), FRAMINGS[framing]), w, h,
-                              error))
+        if (!Screenshot::Save(fmt::format("{}/city{}_{}.png", folder, state.range(0), FRAMINGS[framing]), w, h, error))
             state.SkipWithError(error.c_str());
     }
     auto percentile = [](std::vector<double> v, double p) {
@@ -264,9 +267,7 @@ void BM_CollectFading(benchmark::State& state) {
     state.counters["instances"] = static_cast<double>(list.InstanceCount());
 }
 
-BENCHMARK(BM_CollectFading)
-    ->ArgsProduct({{1, 3, 5, 7}, {0, 1}})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CollectFading)->ArgsProduct({{1, 3, 5, 7}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 // Level template, and the framing (see FRAMINGS).
 BENCHMARK(BM_CityFrame)

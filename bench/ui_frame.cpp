@@ -82,7 +82,8 @@ void BM_HudFrameWithStickDrag(benchmark::State& state) {
     int frame = 0;
     auto step = [&] {
         const float angle = 0.05f * static_cast<float>(frame++);
-        hud.feed->Push(InputEvent::Finger(InputEvent::Kind::Move, 1, centre + Vector2(std::cos(angle), std::sin(angle)) * 80));
+        hud.feed->Push(
+            InputEvent::Finger(InputEvent::Kind::Move, 1, centre + Vector2(std::cos(angle), std::sin(angle)) * 80));
         hud.engine.Frame(1.0f / 60);
         // What the renderer does each frame.
         drawn.clear();
@@ -98,7 +99,8 @@ void BM_HudFrameWithStickDrag(benchmark::State& state) {
         ++frames;
     }
     benchmark::DoNotOptimize(corners);
-    state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
     state.counters["graphics_drawn"] = static_cast<double>(drawn.size());
 }
 BENCHMARK(BM_HudFrameWithStickDrag)->Unit(benchmark::kMicrosecond);

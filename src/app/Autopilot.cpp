@@ -14,8 +14,8 @@
 #include "platform/core/Transform.h"
 #include "platform/input/Screen.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/FloatingJoystick.h"
+#include "platform/ui/Text.h"
 #include "player/PlayerController.h"
 #include "player/PlayerMove.h"
 #include "rivals/EnemyController.h"
@@ -72,8 +72,8 @@ void Autopilot::Poll(std::vector<InputEvent>& out) {
     ++_frame;
     const PlayerController* player = PlayerController::instance.get();
     const Camera* camera = Camera::main();
-    const bool playing = player && camera && !MenuOpen() &&
-                         !(player->moveController && player->moveController->IsMoveDisabled());
+    const bool playing =
+        player && camera && !MenuOpen() && !(player->moveController && player->moveController->IsMoveDisabled());
     // Like a person, it takes in the screen a few times a second, not every frame.
     if (!playing) _nextLook = _frame;
     if (playing && _frame >= _nextLook) {
@@ -371,7 +371,8 @@ void Autopilot::Steer(std::optional<Vector2> heading, std::vector<InputEvent>& o
         const Vector2 error = *heading - (shown.magnitude() > 0.01f ? shown.normalized() : Vector2{});
         _fingerAt += error * (reach * 0.5f);
         const Vector2 drift = _fingerAt - anchor;
-        if (drift.magnitude() > MAX_FINGER_DRIFT * reach) _fingerAt = anchor + drift.normalized() * (MAX_FINGER_DRIFT * reach);
+        if (drift.magnitude() > MAX_FINGER_DRIFT * reach)
+            _fingerAt = anchor + drift.normalized() * (MAX_FINGER_DRIFT * reach);
     }
     out.push_back(InputEvent::Finger(InputEvent::Kind::Move, FINGER, _fingerAt));
 }

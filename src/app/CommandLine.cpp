@@ -19,8 +19,8 @@ namespace {
 std::string ParseSize(const std::string& text, int& width, int& height) {
     int w = 0, h = 0;
     char x = 0, extra = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w < 64 ||
-        h < 64 || w > 8192 || h > 8192)
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w < 64 || h < 64 ||
+        w > 8192 || h > 8192)
         return "expected WIDTHxHEIGHT, each from 64 to 8192, for example 540x960";
     width = w;
     height = h;
@@ -103,8 +103,9 @@ std::optional<int> CommandLine::Parse(int argc, char** argv) {
         ->excludes(recordOpt)
         ->excludes("--replay")
         ->type_name("N");
-    app.add_flag("--stats", stats,
-                 "At exit print the frames' work and present-to-present times (p50, p95, p99, worst) and steps per second");
+    app.add_flag(
+        "--stats", stats,
+        "At exit print the frames' work and present-to-present times (p50, p95, p99, worst) and steps per second");
     std::string size;
     app.add_option("--size", size, "Window size in pixels (default 540x960)")->type_name("WxH");
     app.get_option("--headless")->excludes(shotOpt)->excludes(viewOpt);

@@ -25,8 +25,8 @@ void FrameTimeOverlay::Show(const FrameStats& stats) {
                                    40, Color::white());
     }
     _label->gameObject().transform().parent()->gameObject().SetActive(true);
-    _label->SetText(fmt::format("work {:.1f} ms   present to present {:.1f} ms", stats.lastWorkMs(),
-                                stats.lastPresentMs()));
+    _label->SetText(
+        fmt::format("work {:.1f} ms   present to present {:.1f} ms", stats.lastWorkMs(), stats.lastPresentMs()));
 }
 
 void FrameTimeOverlay::Hide() {

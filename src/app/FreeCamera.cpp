@@ -14,7 +14,8 @@ void FreeCamera::Pan(float dx, float dy, float viewHeight) {
         2 * distance * std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad) / std::max(viewHeight, 1.0f);
     const float slant = std::max(std::sin(pitch * Mathf::Deg2Rad), 0.2f);
     const Quaternion flat = Quaternion::Euler(0, yaw, 0);
-    target -= (flat * Vector3::right()) * (dx * unitsPerPixel) + (flat * Vector3::forward()) * (dy * unitsPerPixel / slant);
+    target -=
+        (flat * Vector3::right()) * (dx * unitsPerPixel) + (flat * Vector3::forward()) * (dy * unitsPerPixel / slant);
 }
 
 void FreeCamera::Zoom(float notches) {

@@ -51,14 +51,16 @@ int RunHeadless(const CommandLine& options) {
     constexpr float MENU_WAIT = 2.0f;
     int frames = options.frames.value_or(0);
     if (!options.frames)
-        frames = static_cast<int>(std::lround(options.seconds.value_or(static_cast<float>(*levelTime) + MENU_WAIT) / FRAME));
+        frames =
+            static_cast<int>(std::lround(options.seconds.value_or(static_cast<float>(*levelTime) + MENU_WAIT) / FRAME));
     FrameStats* stats = options.stats ? &engine.AddSystem(std::make_unique<FrameStats>()) : nullptr;
     session->PlayFrames(engine, frames, FRAME, stats);
     const bool written = session->Close();
 
     fmt::print("level {} (template {}), level time {} s; ran {} frames, {:.2f} s of game time, {} objects\n",
-               LevelsController::CurrentLevel() + 1, LevelsController::Instance ? LevelsController::Instance->CurrentTemplateNumber() : -1,
-               *levelTime, Time::frameCount(), Time::time(), engine.scene().objects().size());
+               LevelsController::CurrentLevel() + 1,
+               LevelsController::Instance ? LevelsController::Instance->CurrentTemplateNumber() : -1, *levelTime,
+               Time::frameCount(), Time::time(), engine.scene().objects().size());
     const Menu* menu = MenuController::instance ? MenuController::instance->currentMenu.get() : nullptr;
     const char* result = "still playing";
     if (menu && menu->menuType == MenuTypes::LevelEnd)

@@ -27,8 +27,8 @@ bool ReadHeaderLine(std::size_t index, const std::vector<std::string_view>& f, R
         case 0: {
             if (f.size() != 2 || f[0] != ReplayFile::MAGIC) return fault = "not a replay (bad first line)", false;
             if (Number<int>(f[1]) != ReplayFile::VERSION)
-                return fault = fmt::format("replay version {} is not supported (expected {})", f[1],
-                                           ReplayFile::VERSION),
+                return fault =
+                           fmt::format("replay version {} is not supported (expected {})", f[1], ReplayFile::VERSION),
                        false;
             return true;
         }
@@ -72,8 +72,8 @@ std::optional<ReplayFile> ReplayFile::Load(const std::filesystem::path& file, st
     RecordingLines in;
     if (const RecordingLines::Opened opened = in.Open(file); opened != RecordingLines::Opened::Ok) {
         error = opened == RecordingLines::Opened::TooLarge
-                    ? fmt::format("{}: the replay is {} bytes, more than the {} a replay may be", file.string(), in.size(),
-                                  RecordingLines::MAX_FILE_BYTES)
+                    ? fmt::format("{}: the replay is {} bytes, more than the {} a replay may be", file.string(),
+                                  in.size(), RecordingLines::MAX_FILE_BYTES)
                     : fmt::format("{}: cannot open the replay", file.string());
         return std::nullopt;
     }
@@ -138,9 +138,8 @@ std::string ReplayFile::FrameText(const ReplayFrame& frame) {
     // "{}" writes the shortest text that reads back as the same float.
     std::string text = fmt::format("f {}\n", frame.deltaTime);
     for (const InputEvent& e : frame.events)
-        text += fmt::format("{} {} {} {} {}\n", InputEventText::KindName(e.kind),
-                            InputEventText::SourceName(e.source), e.id, e.position.x,
-                            e.position.y);
+        text += fmt::format("{} {} {} {} {}\n", InputEventText::KindName(e.kind), InputEventText::SourceName(e.source),
+                            e.id, e.position.x, e.position.y);
     return text;
 }
 

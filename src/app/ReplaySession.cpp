@@ -83,8 +83,8 @@ bool ReplaySession::Attach(Engine& engine, std::unique_ptr<InputSource> live, st
         input->SetSource(std::move(live));
         return true;
     }
-    const ReplayHeader header{BuildVersion(),      Random::Seed(),  LevelsController::CurrentLevel(),
-                              templateNumber,      _tutorialAtStart, Screen::width(),
+    const ReplayHeader header{BuildVersion(),  Random::Seed(),   LevelsController::CurrentLevel(),
+                              templateNumber,  _tutorialAtStart, Screen::width(),
                               Screen::height()};
     auto recorder = ReplayRecorder::Create(_recordPath, header, std::move(live), error);
     if (!recorder) return false;

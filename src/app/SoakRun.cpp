@@ -163,8 +163,8 @@ private:
             const int moves = Whole(5, 120);
             _input->frames.push_back({InputEvent::Finger(InputEvent::Kind::Down, 0, from)});
             for (int i = 1; i <= moves; ++i)
-                _input->frames.push_back(
-                    {InputEvent::Finger(InputEvent::Kind::Move, 0, from + (to - from) * (static_cast<float>(i) / moves))});
+                _input->frames.push_back({InputEvent::Finger(InputEvent::Kind::Move, 0,
+                                                             from + (to - from) * (static_cast<float>(i) / moves))});
             _input->frames.push_back({InputEvent::Finger(InputEvent::Kind::Up, 0, to)});
         } else if (choice < 7) {
             _input->frames.resize(_input->frames.size() + static_cast<std::size_t>(Whole(10, 90)));
@@ -212,11 +212,13 @@ private:
         const double secondHigh = judged ? static_cast<double>(*std::max_element(middle, _heap.end())) : 0;
         const bool flat = !judged || secondHigh <= firstHigh * (1 + GROWTH_SLACK_RATIO) + GROWTH_SLACK_BYTES;
         const double mb = 1024.0 * 1024.0;
-        fmt::print("soak: {} levels ({} restarted, {} skipped, {} played out, {} stuck menus), {} frames, {} taps on buttons and chests ({} chests in view at those taps); "
-                   "live heap {:.1f} MB after the first level, high {:.1f} -> {:.1f} MB ({}); {} errors; {:.0f} s\n",
-                   _played, _restarts, _nexts, _playedOut, _stuckMenus, _frames, _targetTaps, _chestsMet,
-                   _heap.empty() ? 0.0 : static_cast<double>(_heap.front()) / mb, firstHigh / mb, secondHigh / mb,
-                   !judged ? "too few levels to judge" : (flat ? "flat" : "GROWING"), _errors, seconds);
+        fmt::print(
+            "soak: {} levels ({} restarted, {} skipped, {} played out, {} stuck menus), {} frames, {} taps on buttons "
+            "and chests ({} chests in view at those taps); "
+            "live heap {:.1f} MB after the first level, high {:.1f} -> {:.1f} MB ({}); {} errors; {:.0f} s\n",
+            _played, _restarts, _nexts, _playedOut, _stuckMenus, _frames, _targetTaps, _chestsMet,
+            _heap.empty() ? 0.0 : static_cast<double>(_heap.front()) / mb, firstHigh / mb, secondHigh / mb,
+            !judged ? "too few levels to judge" : (flat ? "flat" : "GROWING"), _errors, seconds);
         return flat && _errors == 0 ? 0 : 1;
     }
 

@@ -91,14 +91,13 @@ std::vector<std::string> StateHash::BoardRows(const Scene& scene) {
         if (auto* live = dynamic_cast<const LeaderboardRow*>(c)) {
             // A row with nothing to show hides its content, not itself.
             if (!live->nameText || !Shown(live->nameText) || live->nameText->text().empty()) continue;
-            rows.push_back(fmt::format("live {} {}", live->nameText->text(),
-                                       live->scoreText ? live->scoreText->text() : ""));
+            rows.push_back(
+                fmt::format("live {} {}", live->nameText->text(), live->scoreText ? live->scoreText->text() : ""));
         } else if (auto* finish = dynamic_cast<const FinishLeaderboardRow*>(c)) {
             if (!finish->nameText || finish->nameText->text().empty()) continue;
             const bool dead = finish->skull && finish->skull->enabled();
             rows.push_back(fmt::format("finish {} {} {} {}", dead ? "dead" : finish->placeText->text(),
-                                       finish->nameText->text(), finish->scoreText->text(),
-                                       finish->firesText->text()));
+                                       finish->nameText->text(), finish->scoreText->text(), finish->firesText->text()));
         }
     }
     return rows;

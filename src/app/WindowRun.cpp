@@ -19,12 +19,11 @@
 #include "camera/CameraFocus.h"
 #include "flow/LevelsController.h"
 #include "platform/audio/MixerAudioService.h"
+#include "platform/camera/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/camera/Camera.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "platform/storage/Settings.h"
 #include "platform/graphics/CharacterFigure.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/input/InputFeed.h"
@@ -32,6 +31,7 @@
 #include "platform/input/Screen.h"
 #include "platform/services/Services.h"
 #include "platform/services/SilentAudioService.h"
+#include "platform/storage/Settings.h"
 #include "platform/window/Window.h"
 #include "render/Renderer.h"
 #include "render/Screenshot.h"
@@ -212,13 +212,14 @@ int WindowGame::Run() {
     if (ownScreen) Screen::SetSize(_window.drawableWidth(), _window.drawableHeight());
     if (!StartGame(_engine)) return 1;
     if (Vector3 min, max; DrawnBounds(_engine.scene(), min, max))
-        _free.Fit(min, max, static_cast<float>(_window.drawableWidth()) / static_cast<float>(std::max(1, _window.drawableHeight())));
+        _free.Fit(
+            min, max,
+            static_cast<float>(_window.drawableWidth()) / static_cast<float>(std::max(1, _window.drawableHeight())));
     if (!ConnectInput()) return 1;
     _window.SetKeyHandler([this](WindowKey key) {
         if (key == WindowKey::Pause && MayPause() && PauseMenu::instance) PauseMenu::instance->Toggle();
         if (key == WindowKey::FrameTimes) _showFrameTimes = !_showFrameTimes;
-        if (key == WindowKey::Restart && LevelsController::Instance && !_session.replaying() &&
-            !_session.recording())
+        if (key == WindowKey::Restart && LevelsController::Instance && !_session.replaying() && !_session.recording())
             LevelsController::Instance->RestartLevel();
     });
 

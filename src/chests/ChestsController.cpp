@@ -29,13 +29,14 @@ void ChestsController::SaveKeyCount() { Settings::SetInt(CURRENT_KEY_COUNT_TAG, 
 
 void ChestsController::CreateChestsPanel() {
     if (!_chestPanelTemplate) return;
-    GameObject& object = Instantiate(_chestPanelTemplate, Vector3::zero(), Quaternion::identity(),
-                                     _chestPanelCanvasParent);
+    GameObject& object =
+        Instantiate(_chestPanelTemplate, Vector3::zero(), Quaternion::identity(), _chestPanelCanvasParent);
     object.transform().SetLocalScale(Vector3::one());
     object.transform().SetLocalPosition({_horizontalShift, _verticalShift, _zShift});
     ChestsPanel* panel = object.GetComponent<ChestsPanel>();
     if (!panel) {
-        Log::Warning("Chest panel template '{}' has no ChestsPanel; the chest stage is left out", _chestPanelTemplate.name);
+        Log::Warning("Chest panel template '{}' has no ChestsPanel; the chest stage is left out",
+                     _chestPanelTemplate.name);
         Destroy(object);
         return;
     }

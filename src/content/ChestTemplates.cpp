@@ -10,8 +10,8 @@
 #include "chests/FlyingCoin.h"
 #include "chests/PrizeController.h"
 #include "content/UiBuilder.h"
-#include "platform/animation/AnimatorController.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
@@ -137,36 +137,38 @@ ObjectTemplate ScorePrize() { return PrizeDisplay("ScorePrize", "Knob", GOLD); }
 ObjectTemplate StarPrize() { return PrizeDisplay("StarPrize", "Pill", STAR_VIOLET); }
 
 ObjectTemplate Panel() {
-    return {"ChestsPanel", [](GameObject& root) {
-                root.AddComponent<RectTransform>().sizeDelta = {1000, 900};
-                Image& background = root.AddComponent<Image>();
-                background.sprite = Sprite{"UI/Panel"};
-                background.SetColor(PANEL_DARK);
-                Label("Title", root.transform(), {TOP_CENTRE, {0, -36}, {900, 90}}, "Open a chest!", 72, GOLD)
-                    .raycastTarget = false;
-                Image& coin = Picture("Coin", root.transform(), {CENTRE, {}, {90, 90}}, "Knob", GOLD);
-                coin.raycastTarget = false;
-                coin.transform().SetLocalPosition({-150, LABEL_Y, 0});
-                Text& label = Placed("ScoreAdd", root.transform(), {40, LABEL_Y}, {300, 100}).AddComponent<Text>();
-                label.fontSize = 80;
-                label.SetColor(WHITE);
-                label.raycastTarget = false;
-                ChestsPanel& panel = root.AddComponent<ChestsPanel>();
-                panel.scoreAddPointText = &label;
-                // Under the title, where the eye goes after a tap that opened nothing.
-                panel.noKeysText = &Label("NoKeysLeft", root.transform(), {TOP_CENTRE, {0, -134}, {900, 64}},
-                                          ChestsPanel::NO_KEYS_LEFT, 56, HINT_RED);
-                panel.noKeysText->raycastTarget = false;
-                Image& face = Picture("ContinueButton", root.transform(), {BOTTOM_CENTRE, {0, 36}, {440, 120}}, "Button",
-                                      CONTINUE_GREEN);
-                panel.continueButton = &face.gameObject().AddComponent<Button>();
-                Label("Label", face.transform(), {CENTRE, {0, 0}, {440, 120}}, "Continue", 64, WHITE).raycastTarget = false;
-                for (int i = 0; i < 3; ++i) BuildChest(root.transform(), i, label.transform());
-            }};
+    return {
+        "ChestsPanel", [](GameObject& root) {
+            root.AddComponent<RectTransform>().sizeDelta = {1000, 900};
+            Image& background = root.AddComponent<Image>();
+            background.sprite = Sprite{"UI/Panel"};
+            background.SetColor(PANEL_DARK);
+            Label("Title", root.transform(), {TOP_CENTRE, {0, -36}, {900, 90}}, "Open a chest!", 72, GOLD)
+                .raycastTarget = false;
+            Image& coin = Picture("Coin", root.transform(), {CENTRE, {}, {90, 90}}, "Knob", GOLD);
+            coin.raycastTarget = false;
+            coin.transform().SetLocalPosition({-150, LABEL_Y, 0});
+            Text& label = Placed("ScoreAdd", root.transform(), {40, LABEL_Y}, {300, 100}).AddComponent<Text>();
+            label.fontSize = 80;
+            label.SetColor(WHITE);
+            label.raycastTarget = false;
+            ChestsPanel& panel = root.AddComponent<ChestsPanel>();
+            panel.scoreAddPointText = &label;
+            // Under the title, where the eye goes after a tap that opened nothing.
+            panel.noKeysText = &Label("NoKeysLeft", root.transform(), {TOP_CENTRE, {0, -134}, {900, 64}},
+                                      ChestsPanel::NO_KEYS_LEFT, 56, HINT_RED);
+            panel.noKeysText->raycastTarget = false;
+            Image& face = Picture("ContinueButton", root.transform(), {BOTTOM_CENTRE, {0, 36}, {440, 120}}, "Button",
+                                  CONTINUE_GREEN);
+            panel.continueButton = &face.gameObject().AddComponent<Button>();
+            Label("Label", face.transform(), {CENTRE, {0, 0}, {440, 120}}, "Continue", 64, WHITE).raycastTarget = false;
+            for (int i = 0; i < 3; ++i) BuildChest(root.transform(), i, label.transform());
+        }};
 }
 
 ChestsController& Controller(Transform& canvas) {
-    ChestsController& controller = Scene::Current().CreateGameObject("ChestsController").AddComponent<ChestsController>();
+    ChestsController& controller =
+        Scene::Current().CreateGameObject("ChestsController").AddComponent<ChestsController>();
     controller.prizes = {{ChestPrizeType::Score, ScorePrize()}, {ChestPrizeType::Star, StarPrize()}};
     controller._chestPanelTemplate = Panel();
     controller._chestPanelCanvasParent = &canvas;

@@ -116,7 +116,8 @@ void BuildGround(const CityPlan& plan, Transform& level) {
 // Spots are authored in the level's space, whatever object they hang under.
 Transform& AddSpot(const std::string& name, Transform& parent, const Transform& level, const CityPlan::Spot& spot) {
     Transform& t = Scene::Current().CreateGameObject(name, &parent).transform();
-    t.SetPositionAndRotation(level.TransformPoint(spot.position), level.rotation() * Quaternion::Euler(0, spot.facing, 0));
+    t.SetPositionAndRotation(level.TransformPoint(spot.position),
+                             level.rotation() * Quaternion::Euler(0, spot.facing, 0));
     return t;
 }
 
@@ -204,7 +205,8 @@ void BuildPickups(const CityPlan& plan, Transform& level) {
         finish.SetLayer(PhysicsLayers::PICKUP);
         AddFlat(finish, plan.finish->size, look.finish, SurfaceStyle::Plain);
         // The trigger the player runs into, standing on the marked rectangle.
-        AddBox(finish, {plan.finish->size.x, EDGE_HEIGHT, plan.finish->size.y}, {0, EDGE_HEIGHT / 2, 0}).SetIsTrigger(true);
+        AddBox(finish, {plan.finish->size.x, EDGE_HEIGHT, plan.finish->size.y}, {0, EDGE_HEIGHT / 2, 0})
+            .SetIsTrigger(true);
         finish.AddComponent<Finish>();
     }
 }

@@ -39,13 +39,12 @@ struct CityPlan {
         float rotation = 0;
     };
     enum class PropKind { Tree, Pine, Bush, Lamp, Bench, Hydrant };
-    static constexpr std::array<std::pair<std::string_view, PropKind>, 6> PROP_KINDS{
-        {{"Tree", PropKind::Tree},
-         {"Pine", PropKind::Pine},
-         {"Bush", PropKind::Bush},
-         {"Lamp", PropKind::Lamp},
-         {"Bench", PropKind::Bench},
-         {"Hydrant", PropKind::Hydrant}}};
+    static constexpr std::array<std::pair<std::string_view, PropKind>, 6> PROP_KINDS{{{"Tree", PropKind::Tree},
+                                                                                      {"Pine", PropKind::Pine},
+                                                                                      {"Bush", PropKind::Bush},
+                                                                                      {"Lamp", PropKind::Lamp},
+                                                                                      {"Bench", PropKind::Bench},
+                                                                                      {"Hydrant", PropKind::Hydrant}}};
     struct Prop {
         PropKind kind = PropKind::Tree;
         Vector3 position;

@@ -16,7 +16,8 @@ class Placement {
 public:
     Placement(const CityPlan& plan, ContentFault& fault) : _plan(plan), _fault(fault) {
         _footprints.reserve(plan.buildings.size());
-        for (const CityPlan::Building& b : plan.buildings) _footprints.emplace_back(b.position, b.footprint, b.rotation);
+        for (const CityPlan::Building& b : plan.buildings)
+            _footprints.emplace_back(b.position, b.footprint, b.rotation);
     }
 
     void Fail(std::string field, std::string what) {

@@ -17,7 +17,8 @@ Kind ReadKind(const JsonField& field, const std::array<std::pair<std::string_vie
     for (const auto& [name, kind] : names)
         if (name == text) return kind;
     std::string known;
-    for (std::size_t i = 0; i < N; ++i) known += fmt::format("{}{}", i == 0 ? "" : (i + 1 == N ? " or " : ", "), names[i].first);
+    for (std::size_t i = 0; i < N; ++i)
+        known += fmt::format("{}{}", i == 0 ? "" : (i + 1 == N ? " or " : ", "), names[i].first);
     field.Fail(fmt::format("unknown {} \"{}\" ({})", what, text, known));
     return names[0].second;
 }
@@ -31,9 +32,7 @@ Vector3 GroundPoint(const JsonField& field) {
     return {p.x, 0, p.y};
 }
 
-CityPlan::Spot ReadSpot(const JsonField& field) {
-    return {GroundPoint(field["position"]), field["facing"].Number()};
-}
+CityPlan::Spot ReadSpot(const JsonField& field) { return {GroundPoint(field["position"]), field["facing"].Number()}; }
 
 // A size on the ground: both sides above zero.
 Vector2 ReadSize(const JsonField& field) {
@@ -73,7 +72,8 @@ CityPlan::Building ReadBuilding(const JsonField& b) {
     building.minFireScale = b["minFireScale"].Positive();
     building.maxFireScale = b["maxFireScale"].Positive();
     if (building.maxFireScale < building.minFireScale)
-        b["maxFireScale"].Fail(fmt::format("{} is below minFireScale {}", building.maxFireScale, building.minFireScale));
+        b["maxFireScale"].Fail(
+            fmt::format("{} is below minFireScale {}", building.maxFireScale, building.minFireScale));
     // The smoke is drawn at smokeScaleInc + 1, which has to stay a real size.
     building.smokeScaleInc = b["smokeScaleInc"].Number(-0.9f);
     building.fireOnStart = b["fireOnStart"].Bool();

@@ -61,8 +61,11 @@ ObjectTemplate RescueSmile() {
                 root.AddComponent<ToCameraRotator>();
                 AnimationCurve pop{{0, 0}, {0.2f, 1.3f}, {0.35f, 1}, {1.7f, 1}, {2.0f, 0}};
                 Animation& animation = root.AddComponent<Animation>();
-                animation.clip = AnimationClip{"Pop", 2.0f, false,
-                                               {{ClipProperty::ScaleX, pop}, {ClipProperty::ScaleY, pop}, {ClipProperty::ScaleZ, pop}}};
+                animation.clip = AnimationClip{
+                    "Pop",
+                    2.0f,
+                    false,
+                    {{ClipProperty::ScaleX, pop}, {ClipProperty::ScaleY, pop}, {ClipProperty::ScaleZ, pop}}};
                 // A few sparkles whose end removes the smile with them.
                 ParticleSystem& sparkles = Burst(root, 8, 0.6f, ParticleSystemStopAction::Destroy);
                 sparkles.duration = 2.0f;
@@ -77,8 +80,8 @@ ObjectTemplate RescueSmile() {
 ObjectTemplate Confetti() {
     return {"Confetti", [](GameObject& root) {
                 // A particle effect has one colour range, so each colour is its own burst.
-                const Color colours[] = {Color::FromBytes(213, 94, 0),   Color::FromBytes(86, 180, 233),
-                                         Color::FromBytes(0, 158, 115),  Color::FromBytes(240, 228, 66),
+                const Color colours[] = {Color::FromBytes(213, 94, 0),    Color::FromBytes(86, 180, 233),
+                                         Color::FromBytes(0, 158, 115),   Color::FromBytes(240, 228, 66),
                                          Color::FromBytes(204, 121, 167), Color::FromBytes(255, 255, 255)};
                 for (const Color& colour : colours) {
                     GameObject& piece = Scene::Current().CreateGameObject("ConfettiBurst", &root.transform());

@@ -52,8 +52,8 @@ const Color DANGER_COLOR = Color::FromBytes(255, 70, 40);
 constexpr float CAPTAIN_SPRAY_RATE = 50;
 
 const Tuning::Rival& Authored() {
-    static const Tuning::Rival fallback{6, 30, 45, 1.5f, 1, 1, 0.5f, 1.2f, 1, {1.2f, 1.2f, 3},
-                                        2, 4, 8, 14, 1, 3, 8, 15, 1.5f, 1};
+    static const Tuning::Rival fallback{6, 30, 45, 1.5f, 1, 1, 0.5f, 1.2f, 1,    {1.2f, 1.2f, 3},
+                                        2, 4,  8,  14,   1, 3, 8,    15,   1.5f, 1};
     return Tuning::instance ? Tuning::instance->rival : fallback;
 }
 
@@ -74,8 +74,11 @@ Animation& DangerIndicator(Transform& overhead) {
     AnimationCurve pulse{{0, 1}, {DANGER_PULSE / 2, 1.35f}, {DANGER_PULSE, 1}};
     Animation& animation = go.AddComponent<Animation>();
     animation.playAutomatically = false;
-    animation.clip = AnimationClip{"Pulse", DANGER_PULSE, true,
-                                   {{ClipProperty::ScaleX, pulse}, {ClipProperty::ScaleY, pulse}, {ClipProperty::ScaleZ, pulse}}};
+    animation.clip =
+        AnimationClip{"Pulse",
+                      DANGER_PULSE,
+                      true,
+                      {{ClipProperty::ScaleX, pulse}, {ClipProperty::ScaleY, pulse}, {ClipProperty::ScaleZ, pulse}}};
     return animation;
 }
 
@@ -178,7 +181,8 @@ void EnemyTemplate::AuthorNames(NamesAndCountry& names) {
         {CountryTypes::France, "France"},       {CountryTypes::USA, "USA"}};
     names.countryNames.clear();
     for (const auto& [country, name] : countries)
-        names.countryNames.push_back({country, Sprite{fmt::format("Flags/{}", name)}, fmt::format("Names/{}", name), {}});
+        names.countryNames.push_back(
+            {country, Sprite{fmt::format("Flags/{}", name)}, fmt::format("Names/{}", name), {}});
 }
 
 }  // namespace brigade

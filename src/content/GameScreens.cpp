@@ -1,5 +1,6 @@
 #include "content/GameScreens.h"
 
+#include "chests/Wallet.h"
 #include "content/ScreenAnimations.h"
 #include "content/UiBuilder.h"
 #include "flow/LevelsController.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "chests/Wallet.h"
 #include "ui/ButtonMulticlickLocker.h"
 #include "ui/HudFader.h"
 #include "ui/KeyCounter.h"
@@ -74,7 +74,8 @@ void BuildClock(UIController& hud) {
     Image& clock = Picture("Clock", root, {TOP_CENTRE, {0, -30}, {340, 140}}, "Pill", SHADE);
     hud.timerText = &Label("TimerText", clock.transform(), {CENTRE, {0, 0}, {340, 140}}, "0:00", 104, WHITE);
 
-    Text& ten = Label("TenSecondsLeft", root, {TOP_CENTRE, {0, -1150}, {760, 90}}, "10 seconds left!", 64, WARNING_YELLOW);
+    Text& ten =
+        Label("TenSecondsLeft", root, {TOP_CENTRE, {0, -1150}, {760, 90}}, "10 seconds left!", 64, WARNING_YELLOW);
     hud.tenSecondsLeftAnimController = &Animated(ten.gameObject(), ScreenAnimations::PassingWarning());
     Text& five = Label("FiveSecondsLeft", root, {TOP_CENTRE, {0, -1130}, {600, 190}}, "Hurry!", 160, WARNING_RED);
     hud.fiveSecondsLeftAnimController = &Animated(five.gameObject(), ScreenAnimations::BeatingWarning());
@@ -109,12 +110,14 @@ void BuildInfoBanner(UIController& hud) {
 
     GameObject& kill = Fill("KillEnemyBlock", card);
     hud.killEnemyBlock = &kill;
-    hud.killEnemyInInfoBlockNameText = &Label("KillEnemyName", kill.transform(), {TOP_CENTRE, {0, -14}, {860, 96}}, "", 80, INK);
+    hud.killEnemyInInfoBlockNameText =
+        &Label("KillEnemyName", kill.transform(), {TOP_CENTRE, {0, -14}, {860, 96}}, "", 80, INK);
     Label("Defeated", kill.transform(), {BOTTOM_CENTRE, {0, 16}, {860, 70}}, "defeated!", 56, INK);
 
     GameObject& fire = Fill("FireBlock", card);
     hud.fireBlock = &fire;
-    hud.fireCountInInfoBlock = &Label("FireCount", fire.transform(), {TOP_CENTRE, {0, -14}, {860, 96}}, "", 84, RESCUE_ORANGE);
+    hud.fireCountInInfoBlock =
+        &Label("FireCount", fire.transform(), {TOP_CENTRE, {0, -14}, {860, 96}}, "", 84, RESCUE_ORANGE);
     Label("Rescued", fire.transform(), {BOTTOM_CENTRE, {0, 16}, {860, 70}}, "people rescued!", 56, INK);
 }
 
@@ -236,14 +239,14 @@ GameScreens GameScreens::Build(LevelsController& levels) {
     GameObject& menusObject = Fill("Menus", canvas);
     // Level end, from the top: the title by place, the score, the level and
     // the best, the board, the chests and Next; the wallet over the panel.
-    MenuShell levelEnd = BuildMenuShell("LevelEnd", MenuTypes::LevelEnd, menusObject.transform(), "Level complete!",
-                                        TITLE_GOLD, -310);
+    MenuShell levelEnd =
+        BuildMenuShell("LevelEnd", MenuTypes::LevelEnd, menusObject.transform(), "Level complete!", TITLE_GOLD, -310);
     Button& next = MenuButton("NextButton", *levelEnd.panel, {BOTTOM_CENTRE, {0, 60}, {600, 150}}, "Next", NEXT_GREEN);
     next.onClick.AddListener(&levels, &LevelsController::LoadNextLevel);
     // One press only: a second one in the same frame would skip a level.
     next.gameObject().AddComponent<ButtonMulticlickLocker>();
-    screens.openChestsButton =
-        &MenuButton("OpenChestsButton", *levelEnd.panel, {BOTTOM_CENTRE, {0, 232}, {560, 130}}, "Open chests", CHEST_GOLD);
+    screens.openChestsButton = &MenuButton("OpenChestsButton", *levelEnd.panel, {BOTTOM_CENTRE, {0, 232}, {560, 130}},
+                                           "Open chests", CHEST_GOLD);
     OpenChestsButton& chestsButton = screens.openChestsButton->gameObject().AddComponent<OpenChestsButton>();
     chestsButton.label = chestsButton.gameObject().GetComponentInChildren<Text>();
     // Shown once the level's keys are known to be at least one.
@@ -255,7 +258,8 @@ GameScreens GameScreens::Build(LevelsController& levels) {
     // score, kills and fires, the level and the best, the board and Retry.
     MenuShell gameOver =
         BuildMenuShell("GameOver", MenuTypes::GameOver, menusObject.transform(), "Game over", TITLE_RED, -420);
-    Button& retry = MenuButton("RetryButton", *gameOver.panel, {BOTTOM_CENTRE, {0, 60}, {600, 150}}, "Retry", RETRY_ORANGE);
+    Button& retry =
+        MenuButton("RetryButton", *gameOver.panel, {BOTTOM_CENTRE, {0, 60}, {600, 150}}, "Retry", RETRY_ORANGE);
     retry.onClick.AddListener(&levels, &LevelsController::RestartLevel);
     retry.gameObject().AddComponent<ButtonMulticlickLocker>();
 
@@ -274,8 +278,7 @@ GameScreens GameScreens::Build(LevelsController& levels) {
     results.placeColor = WHITE;
     results.bestColor = CAPTION_GREY;
     results.newBestColor = TITLE_GOLD;
-    results.levelEnd = LevelAndBest(*levelEnd.panel, -236,
-                                    &ResultLine("Score", *levelEnd.panel, -160, 56, WHITE));
+    results.levelEnd = LevelAndBest(*levelEnd.panel, -236, &ResultLine("Score", *levelEnd.panel, -160, 56, WHITE));
     results.knockedOutBy = &ResultLine("KnockedOutBy", *gameOver.panel, -160, 52, WHITE);
     Text& goScore = ResultLine("Score", *gameOver.panel, -232, 52, WHITE);
     results.kills = &Label("Kills", *gameOver.panel, {TOP_CENTRE, {-215, -298}, {420, 60}}, "", 44, WHITE);

@@ -40,12 +40,12 @@ public:
         return std::abs(local.x) < _half.x - margin && std::abs(local.z) < _half.y - margin;
     }
 
-    std::array<Vector3, 4> Corners() const {
-        return {Corner(-1, -1), Corner(1, -1), Corner(1, 1), Corner(-1, 1)};
-    }
+    std::array<Vector3, 4> Corners() const { return {Corner(-1, -1), Corner(1, -1), Corner(1, 1), Corner(-1, 1)}; }
 
     // The two share some area (touching edges do not count).
-    bool Overlaps(const GroundRect& other) const { return !SeparatedAlongAxesOf(other) && !other.SeparatedAlongAxesOf(*this); }
+    bool Overlaps(const GroundRect& other) const {
+        return !SeparatedAlongAxesOf(other) && !other.SeparatedAlongAxesOf(*this);
+    }
 
 private:
     Vector3 Corner(float sx, float sz) const { return _center + _rotation * Vector3{sx * _half.x, 0, sz * _half.y}; }

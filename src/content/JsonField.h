@@ -34,8 +34,7 @@ public:
     // Length of a list.
     std::size_t Size() const;
 
-    float Number(float min = -std::numeric_limits<float>::max(),
-                 float max = std::numeric_limits<float>::max()) const;
+    float Number(float min = -std::numeric_limits<float>::max(), float max = std::numeric_limits<float>::max()) const;
     // Strictly above zero (and at most max): sizes, speeds, radii, masses.
     float Positive(float max = std::numeric_limits<float>::max()) const;
     int Int(int min = std::numeric_limits<int>::min(), int max = std::numeric_limits<int>::max()) const;

@@ -33,12 +33,9 @@ std::shared_ptr<const AnimatorController> Animations() {
                         {"Walk", {"Walk", 1, true}},
                         {"Run", {"Run", 0.6f, true}},
                         {"Fly", {"Fly", 1, true}}};
-        layer.transitions = {{"", "Fly", {{"isFly", true}}, 0.1f},
-                             {"Idle", "Run", {{"isRun", true}}, 0.1f},
-                             {"Walk", "Run", {{"isRun", true}}, 0.1f},
-                             {"Idle", "Walk", {{"isWalk", true}}, 0.1f},
-                             {"Run", "Idle", {{"isIdle", true}}, 0.15f},
-                             {"Walk", "Idle", {{"isIdle", true}}, 0.15f}};
+        layer.transitions = {{"", "Fly", {{"isFly", true}}, 0.1f},       {"Idle", "Run", {{"isRun", true}}, 0.1f},
+                             {"Walk", "Run", {{"isRun", true}}, 0.1f},   {"Idle", "Walk", {{"isWalk", true}}, 0.1f},
+                             {"Run", "Idle", {{"isIdle", true}}, 0.15f}, {"Walk", "Idle", {{"isIdle", true}}, 0.15f}};
         data.layers = {layer};
         return AnimatorController::Create(data);
     }();

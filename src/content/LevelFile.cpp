@@ -56,7 +56,8 @@ std::shared_ptr<const CityPlan> LevelFile::Read(const fs::path& file, ContentFau
         Cache().erase(key);
         return Fail(fault, key, "cannot be read (" + ec.message() + ")");
     }
-    if (auto it = Cache().find(key); it != Cache().end() && it->second.modified == modified && it->second.size == size) {
+    if (auto it = Cache().find(key);
+        it != Cache().end() && it->second.modified == modified && it->second.size == size) {
         fault = ContentFault{};
         return it->second.plan;
     }

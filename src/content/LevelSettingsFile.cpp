@@ -16,9 +16,7 @@ int WholeSeconds(double seconds) {
     return static_cast<int>(std::fmin(std::fmax(std::ceil(seconds), lowest), highest));
 }
 
-bool IsFiniteNumber(const nlohmann::json& value) {
-    return value.is_number() && std::isfinite(value.get<double>());
-}
+bool IsFiniteNumber(const nlohmann::json& value) { return value.is_number() && std::isfinite(value.get<double>()); }
 }  // namespace
 
 std::optional<std::vector<LevelSetting>> LevelSettingsFile::Load(std::vector<std::string>& faults) {

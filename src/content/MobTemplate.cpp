@@ -51,11 +51,14 @@ std::shared_ptr<const AnimatorController> MobAnimationsController() {
         const struct {
             const char* state;
             const char* flag;
-        } onFeet[] = {{"Idle", MobAnimations::IS_IDLE}, {"Walk", MobAnimations::IS_WALK}, {"Run", MobAnimations::IS_RUN}};
-        for (const auto& from : onFeet) layer.transitions.push_back({from.state, "Fly", {{MobAnimations::IS_FLY, true}}, 0.1f});
+        } onFeet[] = {
+            {"Idle", MobAnimations::IS_IDLE}, {"Walk", MobAnimations::IS_WALK}, {"Run", MobAnimations::IS_RUN}};
+        for (const auto& from : onFeet)
+            layer.transitions.push_back({from.state, "Fly", {{MobAnimations::IS_FLY, true}}, 0.1f});
         for (const auto& from : onFeet)
             for (const auto& to : onFeet)
-                if (from.state != to.state) layer.transitions.push_back({from.state, to.state, {{to.flag, true}}, 0.15f});
+                if (from.state != to.state)
+                    layer.transitions.push_back({from.state, to.state, {{to.flag, true}}, 0.15f});
         data.layers = {layer};
         return AnimatorController::Create(data);
     }();
@@ -132,7 +135,8 @@ void Build(GameObject& root, const Tuning::Mob& tuning) {
     mob.firehose = &firehose;
     mob.actorDataForChainConnect = &chainData;
     mob.leaderDetector = &Detector("LeaderDetector", t, tuning.leaderDetectorRadius, PhysicsLayers::LEADER_DETECTOR);
-    mob.waterpressureDetector = &Detector("WaterDetector", t, tuning.waterDetectorRadius, PhysicsLayers::WATER_DETECTOR);
+    mob.waterpressureDetector =
+        &Detector("WaterDetector", t, tuning.waterDetectorRadius, PhysicsLayers::WATER_DETECTOR);
     mob.mainRigidbody = &body;
     mob.colorRender = &figure;
     move.mobController = &mob;

@@ -15,9 +15,10 @@ namespace {
 
 using L = PhysicsLayers;
 
-constexpr std::array NAMED = {L::CITY,         L::PLAYER_LEADER,  L::RIVAL_LEADER, L::PEDESTRIAN, L::PLAYER_TEAM,
-                              L::LEADER_DETECTOR, L::RIVAL_TEAM, L::WATER_DETECTOR, L::PLAYER_WATER, L::RIVAL_WATER,
-                              L::PICKUP,       L::SILENT,      L::GROUND};
+constexpr std::array NAMED = {L::CITY,         L::PLAYER_LEADER,   L::RIVAL_LEADER, L::PEDESTRIAN,
+                              L::PLAYER_TEAM,  L::LEADER_DETECTOR, L::RIVAL_TEAM,   L::WATER_DETECTOR,
+                              L::PLAYER_WATER, L::RIVAL_WATER,     L::PICKUP,       L::SILENT,
+                              L::GROUND};
 
 // The only pairs of named layers that meet; every other pair is ignored.
 constexpr std::pair<int, int> MEETING[] = {

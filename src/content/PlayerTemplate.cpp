@@ -119,7 +119,8 @@ void BuildLeader(GameObject& root) {
     Animator& jetAnimator = particles.AddComponent<Animator>();
     jetAnimator.SetController(JetAnimations());
 
-    CollisionController& waterDetector = Detector("WaterDetector", root, tuning.detectorRadius * scale, PhysicsLayers::WATER_DETECTOR);
+    CollisionController& waterDetector =
+        Detector("WaterDetector", root, tuning.detectorRadius * scale, PhysicsLayers::WATER_DETECTOR);
     // Pedestrians join through the leader's body: their handler looks for
     // the team on the object it meets, and this detector carries none.
     Detector("LeaderDetector", root, tuning.detectorRadius * scale, PhysicsLayers::SILENT);

@@ -4,10 +4,10 @@
 
 #include "content/CrownTemplate.h"
 #include "content/EffectTemplates.h"
+#include "content/EnemyTemplate.h"
 #include "content/FireTemplates.h"
 #include "content/HoseTemplate.h"
 #include "content/MobTemplate.h"
-#include "content/EnemyTemplate.h"
 #include "content/PointerTemplates.h"
 #include "content/Tuning.h"
 #include "world/SceneResources.h"

@@ -67,9 +67,15 @@ std::shared_ptr<const AnimatorController> Banner() {
 }
 
 std::shared_ptr<const AnimatorController> PassingWarning() {
-    static const auto controller = ShowOnly(
-        "TenSecondsLeft", ScaleClip("Shown", {{0, 0}, {0.2f, 1.15f}, {0.35f, 1}, {0.8f, 1.1f}, {1.2f, 1}, {1.6f, 1.1f},
-                                              {2.0f, 1}, {2.6f, 1}, {2.9f, 0}}));
+    static const auto controller = ShowOnly("TenSecondsLeft", ScaleClip("Shown", {{0, 0},
+                                                                                  {0.2f, 1.15f},
+                                                                                  {0.35f, 1},
+                                                                                  {0.8f, 1.1f},
+                                                                                  {1.2f, 1},
+                                                                                  {1.6f, 1.1f},
+                                                                                  {2.0f, 1},
+                                                                                  {2.6f, 1},
+                                                                                  {2.9f, 0}}));
     return controller;
 }
 

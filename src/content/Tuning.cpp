@@ -22,7 +22,8 @@ constexpr int MAX_MEMBERS = 1000;
 // A size of every side above zero.
 Vector3 ReadBox(const JsonField& field) {
     Vector3 size = field.Triple();
-    if (!(size.x > 0 && size.y > 0 && size.z > 0 && size.x <= MAX_LENGTH && size.y <= MAX_LENGTH && size.z <= MAX_LENGTH))
+    if (!(size.x > 0 && size.y > 0 && size.z > 0 && size.x <= MAX_LENGTH && size.y <= MAX_LENGTH &&
+          size.z <= MAX_LENGTH))
         field.Fail(fmt::format("[{}, {}, {}] must be above 0 and at most {} on every side", size.x, size.y, size.z,
                                MAX_LENGTH));
     return size;
@@ -35,9 +36,9 @@ void CheckBounds(const JsonField& section, const char* minName, T min, const cha
 }
 
 Tuning::Player ReadPlayer(const JsonField& p) {
-    return {p["moveSpeed"].Positive(MAX_LENGTH),      p["maxMemberCount"].Int(1, MAX_MEMBERS),
-            p["mass"].Positive(MAX_FACTOR),           p["drag"].Number(0, MAX_FACTOR),
-            p["scale"].Positive(MAX_FACTOR),          p["detectorRadius"].Positive(MAX_LENGTH),
+    return {p["moveSpeed"].Positive(MAX_LENGTH), p["maxMemberCount"].Int(1, MAX_MEMBERS),
+            p["mass"].Positive(MAX_FACTOR),      p["drag"].Number(0, MAX_FACTOR),
+            p["scale"].Positive(MAX_FACTOR),     p["detectorRadius"].Positive(MAX_LENGTH),
             ReadBox(p["waterJetSize"])};
 }
 
@@ -63,7 +64,8 @@ Tuning::Rival ReadRival(const JsonField& r) {
     rival.longDiapasonMaxScore = r["longDiapasonMaxScore"].Int(0, MAX_SCORE);
     rival.multiply = r["multiply"].Number(0, MAX_FACTOR);
     rival.behindPlayerLag = r["behindPlayerLag"].Number(0, MAX_FACTOR);
-    CheckBounds(r, "shortDiapasonMinTime", rival.shortDiapasonMinTime, "shortDiapasonMaxTime", rival.shortDiapasonMaxTime);
+    CheckBounds(r, "shortDiapasonMinTime", rival.shortDiapasonMinTime, "shortDiapasonMaxTime",
+                rival.shortDiapasonMaxTime);
     CheckBounds(r, "longDiapasonMinTime", rival.longDiapasonMinTime, "longDiapasonMaxTime", rival.longDiapasonMaxTime);
     CheckBounds(r, "shortDiapasonMinScore", rival.shortDiapasonMinScore, "shortDiapasonMaxScore",
                 rival.shortDiapasonMaxScore);

@@ -6,20 +6,20 @@ namespace brigade {
 // two music loops. Each is a file of resources/Sounds, made by
 // scripts/make-sounds.py.
 enum class GameSound {
-    Recruit,           // one of eight pops, higher for a longer chain
-    FireOut,           // a hiss and a chime
+    Recruit,  // one of eight pops, higher for a longer chain
+    FireOut,  // a hiss and a chime
     Rescue,
     RivalKnockedOut,
     LeaderKnockedOut,
     KeyPickedUp,
     ChestOpen,
     ChestPrize,
-    Tick,              // each of the last ten seconds
+    Tick,  // each of the last ten seconds
     LevelEndSting,
     GameOverSting,
     ButtonTap,
-    WaterLoop,         // while the player's jet plays on a fire
-    FireLoop,          // the nearest burning building crackling
+    WaterLoop,  // while the player's jet plays on a fire
+    FireLoop,   // the nearest burning building crackling
     PlayMusic,
     MenuMusic,
 };

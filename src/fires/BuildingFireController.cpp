@@ -125,7 +125,8 @@ void BuildingFireController::SpawnFire() {
     }
     // Without authored looks the fire still burns and can be fought.
     static const ObjectTemplate bare{"Fire", {}};
-    GameObject& fire = InstantiateChild(SceneResources::instance ? SceneResources::instance->Fire() : bare, minFireScale);
+    GameObject& fire =
+        InstantiateChild(SceneResources::instance ? SceneResources::instance->Fire() : bare, minFireScale);
     _fire = &fire;
     // Whatever else was still due to light this building is moot now.
     CancelInvoke("SpawnFire");

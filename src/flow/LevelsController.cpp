@@ -22,7 +22,9 @@ bool LevelsController::IsNewLevel() {
 }
 void LevelsController::SetIsNewLevel(bool value) { Settings::SetInt(IS_NEW_LEVEL_TAG, value ? 1 : 0); }
 int LevelsController::RandomLevelTemplateNumber() { return Settings::GetInt(RANDOM_LEVEL_TEMPLATE_NUM_TAG, 0); }
-void LevelsController::SetRandomLevelTemplateNumber(int value) { Settings::SetInt(RANDOM_LEVEL_TEMPLATE_NUM_TAG, value); }
+void LevelsController::SetRandomLevelTemplateNumber(int value) {
+    Settings::SetInt(RANDOM_LEVEL_TEMPLATE_NUM_TAG, value);
+}
 
 std::optional<int> LevelsController::TemplateNumberFromName(std::string_view name) {
     std::string rest(name);
@@ -51,8 +53,8 @@ int LevelsController::RepairedCurrentLevel() {
     const int stored = CurrentLevel();
     const int level = std::clamp(stored, 0, MAX_LEVEL);
     if (level != stored) {
-        Log::Warning("the saved level number {} is out of range (0 to {}); playing level {} instead", stored,
-                     MAX_LEVEL, level);
+        Log::Warning("the saved level number {} is out of range (0 to {}); playing level {} instead", stored, MAX_LEVEL,
+                     level);
         SetCurrentLevel(level);
     }
     return level;

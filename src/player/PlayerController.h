@@ -42,8 +42,8 @@ public:
     // Growth of the jet for the i-th follower. The last entry is never used:
     // every follower from the 30th on adds the base growth instead.
     static constexpr std::array<float, 30> _increaseWaterValue{
-        0.5f,  0.5f,  0.3f,  0.3f,  0.3f,  0.2f,  0.2f,  0.2f, 0.2f, 0.2f, 0.17f, 0.17f, 0.17f, 0.15f, 0.15f,
-        0.15f, 0.13f, 0.13f, 0.13f, 0.11f, 0.11f, 0.1f,  0.1f, 0.1f, 0.1f, 0.08f, 0.08f, 0.08f, 0.08f, 0.08f};
+        0.5f,  0.5f,  0.3f,  0.3f,  0.3f,  0.2f,  0.2f, 0.2f, 0.2f, 0.2f, 0.17f, 0.17f, 0.17f, 0.15f, 0.15f,
+        0.15f, 0.13f, 0.13f, 0.13f, 0.11f, 0.11f, 0.1f, 0.1f, 0.1f, 0.1f, 0.08f, 0.08f, 0.08f, 0.08f, 0.08f};
     static constexpr float _increaseWaterValueBase = 0.05f;
     static constexpr const char* PLAYER_NAME = "YOU";
     static constexpr float DESTROY_CHARACTER_DELAY = 2.3f;

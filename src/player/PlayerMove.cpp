@@ -12,8 +12,9 @@ namespace brigade {
 
 void PlayerMove::OnStart() {
     if (GameObject* stick = GameObject::FindWithTag(JOYSTICK_TAG)) _joystick = stick->GetComponent<FloatingJoystick>();
-    if (!_joystick) Log::Warning("{}: no stick on an object tagged \"{}\", so the leader cannot be steered",
-                                 gameObject().name(), JOYSTICK_TAG);
+    if (!_joystick)
+        Log::Warning("{}: no stick on an object tagged \"{}\", so the leader cannot be steered", gameObject().name(),
+                     JOYSTICK_TAG);
     _animator = GetComponent<Animator>();
 }
 
@@ -29,8 +30,7 @@ bool PlayerMove::Released() {
 }
 
 bool PlayerMove::Cancelled() {
-    return (Input::touchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Canceled) ||
-           Input::GetMouseButtonUp(0);
+    return (Input::touchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Canceled) || Input::GetMouseButtonUp(0);
 }
 
 void PlayerMove::OnFrame() {

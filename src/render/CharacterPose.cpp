@@ -41,7 +41,9 @@ CharacterPose::Parts CharacterPose::Build(FigurePose pose, float cycleSeconds, b
     const float lift = g.bob * std::fabs(std::cos(phase));
 
     Parts parts;
-    auto add = [&](MeshKind mesh, const Matrix4& local, Paint paint) { parts.items[parts.count++] = {mesh, local, paint}; };
+    auto add = [&](MeshKind mesh, const Matrix4& local, Paint paint) {
+        parts.items[parts.count++] = {mesh, local, paint};
+    };
 
     const float hipY = 0.85f;
     const Vector3 legSize{0.2f, hipY, 0.24f};

@@ -5,8 +5,8 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Vector3.h"
-#include "render/Matrix4.h"
 #include "platform/graphics/SurfaceStyle.h"
+#include "render/Matrix4.h"
 #include "render/MeshKind.h"
 
 namespace brigade {

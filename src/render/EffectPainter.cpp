@@ -21,7 +21,8 @@ namespace {
 // 0..1, fixed for a particle's life: its start size and lifetime were drawn
 // at random when it was born.
 float Seed(const Particle& p) {
-    std::uint32_t h = std::bit_cast<std::uint32_t>(p.startSize) ^ (std::bit_cast<std::uint32_t>(p.lifetime) * 0x9E3779B1u);
+    std::uint32_t h =
+        std::bit_cast<std::uint32_t>(p.startSize) ^ (std::bit_cast<std::uint32_t>(p.lifetime) * 0x9E3779B1u);
     h ^= h >> 16;
     h *= 0x85EBCA6Bu;
     h ^= h >> 13;
@@ -53,7 +54,8 @@ constexpr float JET_DROP = 0.45f;
 void PaintFlame(QuadBatch& batch, const EffectTextures& tx, const Particle& p, const Vector3& centre, float half,
                 const RenderView& view, float time) {
     const float seed = Seed(p), life = p.age / std::max(p.lifetime, 1e-4f);
-    const float flicker = 0.84f + 0.12f * std::sin(time * 11.0f + seed * 40.0f) + 0.08f * std::sin(time * 23.0f + seed * 17.0f);
+    const float flicker =
+        0.84f + 0.12f * std::sin(time * 11.0f + seed * 40.0f) + 0.08f * std::sin(time * 23.0f + seed * 17.0f);
     const Vector3 up = OnScreen(Vector3::up(), view);
     const float w = half * flicker * 1.2f, h = w * 1.45f;
     // Tongues lean a little as they climb, each its own way.
@@ -117,7 +119,8 @@ void PaintSplash(QuadBatch& batch, const EffectTextures& tx, const Vector3& at, 
         const float k = static_cast<float>(i);
         const float phase = std::fmod(time * 2.8f + k * 0.618034f, 1.0f);
         const float angle = k * 2.39996f;
-        const Vector3 out = back * 0.9f + side * (std::cos(angle) * 0.9f) + Vector3::up() * (0.5f + 0.4f * std::sin(angle));
+        const Vector3 out =
+            back * 0.9f + side * (std::cos(angle) * 0.9f) + Vector3::up() * (0.5f + 0.4f * std::sin(angle));
         const Vector3 velocity = out * (3.2f * scale) - Vector3::up() * (9.81f * phase * 0.5f);
         const Vector3 p = at + out * (phase * 0.8f * scale) - Vector3::up() * (1.0f * phase * phase * scale);
         Particle drop;
@@ -180,9 +183,7 @@ std::optional<float> JetStop(const ParticleSystem& jet, const Vector3& origin, c
 
 }  // namespace
 
-bool EffectPainter::IsAdditive(ParticleLook look) {
-    return look == ParticleLook::Flame || look == ParticleLook::Spark;
-}
+bool EffectPainter::IsAdditive(ParticleLook look) { return look == ParticleLook::Flame || look == ParticleLook::Spark; }
 
 void EffectPainter::PaintParticles(QuadBatch& batch, const EffectTextures& textures, const ParticleSystem& effect,
                                    const RenderView& view, float time, std::span<const Matrix4> walls) {

@@ -8,9 +8,9 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 namespace brigade {
 
@@ -149,9 +149,9 @@ std::optional<FontAtlas> FontAtlas::FromData(const std::vector<unsigned char>& d
             const stbtt_packedchar& p = packed[static_cast<std::size_t>(offset)];
             // Blank glyphs (the space) keep an empty box and are never drawn.
             const float m = p.x1 > p.x0 && p.y1 > p.y0 ? static_cast<float>(OUTLINE_PIXELS) : 0.0f;
-            atlas._glyphs[static_cast<char32_t>(r.first + i)] = {
-                p.xoff - m,       -p.yoff2 - m,     p.xoff2 + m,      -p.yoff + m,     (p.x0 - m) / w,
-                (p.y0 - m) / h,   (p.x1 + m) / w,   (p.y1 + m) / h,   p.xadvance};
+            atlas._glyphs[static_cast<char32_t>(r.first + i)] = {p.xoff - m,     -p.yoff2 - m,   p.xoff2 + m,
+                                                                 -p.yoff + m,    (p.x0 - m) / w, (p.y0 - m) / h,
+                                                                 (p.x1 + m) / w, (p.y1 + m) / h, p.xadvance};
         }
     atlas._fallback = atlas._glyphs.count(U'?') ? atlas._glyphs[U'?'] : Glyph{};
 

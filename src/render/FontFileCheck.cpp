@@ -88,8 +88,7 @@ std::string CheckCmapSubtable(const Reader& r, std::uint64_t at, std::uint64_t e
             if (room < 16 || 16ull + 12ull * r.U32(at + 12) > room)
                 return fmt::format("a character map (format {}) is cut short", format);
             return {};
-        default:
-            return {};  // the reader does not use other formats
+        default: return {};  // the reader does not use other formats
     }
 }
 
@@ -108,8 +107,7 @@ std::string CheckCmap(const Reader& r, const Table& cmap) {
 // A simple outline: contour ends, instructions, then flags and coordinates,
 // all inside the glyph's own bytes. Sets the largest coordinate, as the
 // reader keeps them (16 bits).
-std::string CheckSimpleGlyph(const Reader& r, std::uint64_t at, std::uint64_t end, unsigned contours,
-                             double& extent) {
+std::string CheckSimpleGlyph(const Reader& r, std::uint64_t at, std::uint64_t end, unsigned contours, double& extent) {
     std::uint64_t p = at + 10;
     if (p + 2ull * contours + 2 > end) return "cut short";
     unsigned points = 0, lastStart = 0;
@@ -220,8 +218,8 @@ std::string CheckGlyph(Font& font, unsigned glyph, int level) {
                 problem = "its box is inside out";
             else
                 problem = contours >= 0
-                          ? CheckSimpleGlyph(font.r, at, end, static_cast<unsigned>(contours), font.extent[glyph])
-                          : CheckCompoundGlyph(font, at, end, level, height, font.extent[glyph]);
+                              ? CheckSimpleGlyph(font.r, at, end, static_cast<unsigned>(contours), font.extent[glyph])
+                              : CheckCompoundGlyph(font, at, end, level, height, font.extent[glyph]);
         }
     }
     font.depth[glyph] = height;
@@ -241,8 +239,7 @@ std::string FontFileCheck::Problem(const std::vector<unsigned char>& data) {
     if (!r.Has(12, 16ull * tables)) return "its table directory is cut short";
     for (unsigned i = 0; i < tables; ++i) {
         const std::uint64_t record = 12 + 16ull * i;
-        if (!r.Has(r.U32(record + 8), r.U32(record + 12)))
-            return fmt::format("table {} lies outside the file", i);
+        if (!r.Has(r.U32(record + 8), r.U32(record + 12))) return fmt::format("table {} lies outside the file", i);
     }
     struct Needed {
         const char* tag;

@@ -41,8 +41,7 @@ void ImageFill::Polygon(FillMethod method, FillOrigin origin, bool clockwise, fl
     switch (method) {
         case FillMethod::Horizontal:
             return origin == FillOrigin::Right ? Box(1 - a, 0, 1, 1, out) : Box(0, 0, a, 1, out);
-        case FillMethod::Vertical:
-            return origin == FillOrigin::Top ? Box(0, 1 - a, 1, 1, out) : Box(0, 0, 1, a, out);
+        case FillMethod::Vertical: return origin == FillOrigin::Top ? Box(0, 1 - a, 1, 1, out) : Box(0, 0, 1, a, out);
         case FillMethod::Radial360: break;
         case FillMethod::None: break;
     }

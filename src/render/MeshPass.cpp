@@ -226,7 +226,9 @@ bool MeshPass::Init(std::string& error) {
     return true;
 }
 
-void MeshPass::Draw(const DrawList::Sets& sets, const Matrix4& viewProjection) { DrawSets(sets, viewProjection, nullptr); }
+void MeshPass::Draw(const DrawList::Sets& sets, const Matrix4& viewProjection) {
+    DrawSets(sets, viewProjection, nullptr);
+}
 
 void MeshPass::DrawFaded(const DrawList::Sets& sets, const Matrix4& viewProjection, const Vector3& eye) {
     DrawSets(sets, viewProjection, &eye);
@@ -294,7 +296,8 @@ void MeshPass::DrawRun(const Run& run, const Matrix4& viewProjection, const Vect
     const std::size_t p = fadedFrom ? FADED_PROGRAM : static_cast<std::size_t>(DrawList::StyleOf(run.slot));
     _programs[p].Use();
     glUniformMatrix4fv(_viewProjection[p], 1, GL_FALSE, viewProjection.data());
-    const Vector3 light = Vector3(SceneCollector::LIGHT_X, SceneCollector::LIGHT_Y, SceneCollector::LIGHT_Z).normalized();
+    const Vector3 light =
+        Vector3(SceneCollector::LIGHT_X, SceneCollector::LIGHT_Y, SceneCollector::LIGHT_Z).normalized();
     glUniform3f(_light[p], light.x, light.y, light.z);
     if (fadedFrom) {
         glUniform3f(_eye[p], fadedFrom->x, fadedFrom->y, fadedFrom->z);
@@ -308,7 +311,8 @@ void MeshPass::DrawRun(const Run& run, const Matrix4& viewProjection, const Vect
         glVertexAttribPointer(2 + a, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
                               reinterpret_cast<void*>(base + a * 4 * sizeof(float)));
     glDrawElementsInstanced(GL_TRIANGLES, _indexCount[kind], GL_UNSIGNED_INT,
-                            reinterpret_cast<void*>(_firstIndex[kind] * sizeof(GLuint)), static_cast<GLsizei>(run.count));
+                            reinterpret_cast<void*>(_firstIndex[kind] * sizeof(GLuint)),
+                            static_cast<GLsizei>(run.count));
 }
 
 }  // namespace brigade

@@ -37,7 +37,9 @@ public:
     void Triangle(GLuint texture, const Vertex& a, const Vertex& b, const Vertex& c);
     void End();
 
-    static Vertex At(const Vector3& p, Vector2 uv, const Color& c) { return {p.x, p.y, p.z, uv.x, uv.y, c.r, c.g, c.b, c.a}; }
+    static Vertex At(const Vector3& p, Vector2 uv, const Color& c) {
+        return {p.x, p.y, p.z, uv.x, uv.y, c.r, c.g, c.b, c.a};
+    }
 
 private:
     // Consecutive triangles with one texture: one draw call.

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "render/DrawList.h"
-#include "render/Fonts.h"
 #include "render/EffectPainter.h"
+#include "render/Fonts.h"
 #include "render/MeshPass.h"
 #include "render/OcclusionFade.h"
 #include "render/QuadBatch.h"

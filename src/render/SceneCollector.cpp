@@ -9,9 +9,9 @@
 
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
-#include "platform/graphics/CharacterFigure.h"
 #include "platform/effects/LineRenderer.h"
 #include "platform/effects/ParticleSystem.h"
+#include "platform/graphics/CharacterFigure.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/TextMesh.h"
@@ -101,7 +101,8 @@ void AddMesh(const MeshRenderer& mesh, DrawList& out, const Sight* view) {
     // The whole shape's box decides whether it is in the leader's way, so
     // the parts of a capsule fade together.
     const Matrix4 whole = world * Matrix4::TRS(mesh.offset, {}, mesh.size);
-    const bool mayCover = view && view->fade && !ground && !translucent && worldSize[1] >= SceneCollector::OCCLUDER_MIN_HEIGHT;
+    const bool mayCover =
+        view && view->fade && !ground && !translucent && worldSize[1] >= SceneCollector::OCCLUDER_MIN_HEIGHT;
     float opacity = 1;
     if (mayCover && view->frustum.BoxVisible(whole))
         opacity = view->fade->Opacity(mesh.GetInstanceID(), SightLine::Covers(whole, view->eye, view->focus));
@@ -181,7 +182,8 @@ void AddFigure(const CharacterFigure& figure, float time, DrawList& out, const S
     const float k = figure.height / CharacterPose::STANDARD_HEIGHT;
     const Vector3 scale = t.lossyScale() * k;
     // A ball around the figure in any pose, arms up included.
-    const float reach = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)}) * CharacterPose::STANDARD_HEIGHT;
+    const float reach =
+        std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)}) * CharacterPose::STANDARD_HEIGHT;
     const Vector3 middle = t.TransformPoint({0, figure.height * 0.5f, 0});
     if (view && !view->frustum.SphereVisible(middle, reach)) return;
     const bool distant = view && view->Pixels(reach, middle) < CharacterPose::DISTANT_PIXELS;
@@ -255,7 +257,8 @@ void SceneCollector::Collect(const Scene& scene, float time, DrawList& out, cons
         return Vector3::Dot(Vector3(i.model.at(0, 3), i.model.at(1, 3), i.model.at(2, 3)) - view->eye, view->forward);
     };
     for (auto& set : out.solid)
-        std::sort(set.begin(), set.end(), [&](const MeshInstance& a, const MeshInstance& b) { return depth(a) < depth(b); });
+        std::sort(set.begin(), set.end(),
+                  [&](const MeshInstance& a, const MeshInstance& b) { return depth(a) < depth(b); });
 }
 
 }  // namespace brigade

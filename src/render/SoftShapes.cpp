@@ -63,8 +63,8 @@ std::vector<std::uint8_t> SoftShapes::Flame(int size) {
 
 std::vector<std::uint8_t> SoftShapes::Puff(int size) {
     return Shape(size, [](float u, float v) {
-        const float lobes = std::max({Lobe(u, v, -0.3f, -0.15f, 0.6f), Lobe(u, v, 0.32f, -0.1f, 0.55f),
-                                      Lobe(u, v, 0.0f, 0.28f, 0.62f)});
+        const float lobes = std::max(
+            {Lobe(u, v, -0.3f, -0.15f, 0.6f), Lobe(u, v, 0.32f, -0.1f, 0.55f), Lobe(u, v, 0.0f, 0.28f, 0.62f)});
         return std::min(lobes * 1.8f, 1.0f) * 0.9f;
     });
 }
@@ -78,11 +78,13 @@ std::vector<std::uint8_t> SoftShapes::Droplet(int size) {
             const float r = std::sqrt(u * u + v * v);
             const float body = 1 - Smooth(0.78f, 0.95f, r);
             const float rim = Smooth(0.55f, 0.8f, r);
-            const float highlight = 1 - Smooth(0.1f, 0.28f, std::sqrt((u + 0.3f) * (u + 0.3f) + (v - 0.32f) * (v - 0.32f)));
+            const float highlight =
+                1 - Smooth(0.1f, 0.28f, std::sqrt((u + 0.3f) * (u + 0.3f) + (v - 0.32f) * (v - 0.32f)));
             const float grey = std::clamp(0.86f - 0.22f * rim + highlight, 0.0f, 1.0f);
             const float alpha = body;
             const auto i = static_cast<std::size_t>((y * size + x) * 4);
-            for (int c = 0; c < 3; ++c) px[i + static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(std::lround(grey * 255));
+            for (int c = 0; c < 3; ++c)
+                px[i + static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(std::lround(grey * 255));
             px[i + 3] = static_cast<std::uint8_t>(std::lround(alpha * 255));
         }
     return px;

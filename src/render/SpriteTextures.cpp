@@ -2,7 +2,6 @@
 
 #include <stb_image.h>
 
-
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 

@@ -19,7 +19,9 @@ Vector3 OnCanvas(const Canvas& canvas, Vector2 p) { return canvas.CanvasToWorld(
 
 }  // namespace
 
-bool UiPainter::NeedsOutline(const Color& color) { return 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b > 0.55f; }
+bool UiPainter::NeedsOutline(const Color& color) {
+    return 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b > 0.55f;
+}
 
 template <class Place>
 void UiPainter::PaintGlyphs(const Fonts::Face& face, const Color& color, const Place& place) {

@@ -216,7 +216,8 @@ void EnemyController::CheckOnLeader() {
 
 int EnemyController::KillReward(int score) {
     const float third = static_cast<float>(score) / 3.0f;
-    return static_cast<int>(std::clamp(third, static_cast<float>(KILL_REWARD_MIN), static_cast<float>(KILL_REWARD_MAX)));
+    return static_cast<int>(
+        std::clamp(third, static_cast<float>(KILL_REWARD_MIN), static_cast<float>(KILL_REWARD_MAX)));
 }
 
 bool EnemyController::CheckEnemyDangerous(ColliderId colliderId) const {
@@ -235,7 +236,8 @@ void EnemyController::OnWaterPressureTriggerEnter(Collider& other) {
         _vibroController->VibrateSoft();
         SoundController::Play(GameSound::RivalKnockedOut);
         if (GameController* game = GameController::instance.get()) game->ShowEnemyKill(Name(), _mainColor.color());
-        if (PlayerController* player = PlayerController::instance.get()) player->ScoreFromFire(KillReward(_score), false);
+        if (PlayerController* player = PlayerController::instance.get())
+            player->ScoreFromFire(KillReward(_score), false);
         if (GameController* game = GameController::instance.get()) game->AddKills(1);
     }
     _waterIsTriggered = true;

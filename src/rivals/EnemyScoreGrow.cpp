@@ -12,8 +12,10 @@ namespace brigade {
 
 void EnemyScoreGrow::Init(EnemyController& controller) {
     _enemyController = &controller;
-    _shortTimer = StartRoutine(Timer(shortDiapasonMinTime, shortDiapasonMaxTime, shortDiapasonMinScore, shortDiapasonMaxScore));
-    _longTimer = StartRoutine(Timer(longDiapasonMinTime, longDiapasonMaxTime, longDiapasonMinScore, longDiapasonMaxScore));
+    _shortTimer =
+        StartRoutine(Timer(shortDiapasonMinTime, shortDiapasonMaxTime, shortDiapasonMinScore, shortDiapasonMaxScore));
+    _longTimer =
+        StartRoutine(Timer(longDiapasonMinTime, longDiapasonMaxTime, longDiapasonMinScore, longDiapasonMaxScore));
 }
 
 void EnemyScoreGrow::OnDestroyed() {
@@ -42,7 +44,7 @@ void EnemyScoreGrow::Grow(int minScore, int maxScore) {
     if (GameController::instance && GameController::instance->GamePaused()) return;
     // The upper bound is included; at the end of int the draw cannot go past it.
     const int a = maxScore < std::numeric_limits<int>::max() ? Random::Range(minScore, maxScore + 1)
-                                                              : Random::Range(minScore, maxScore);
+                                                             : Random::Range(minScore, maxScore);
     const int r = _enemyController->Score();
     const PlayerController* player = PlayerController::instance.get();
     const int p = player ? player->Score() : 0;

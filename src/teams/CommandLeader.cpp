@@ -38,8 +38,7 @@ void CommandLeader::MemberUnderWaterPressureEvent(IFollower& mob, Vector3 waterP
         // Also after losing the last member: element 0 then reconnects its
         // hose to the leader anew.
         if (!_mobsControllersInChain.empty() && _mainDataForChainConnect) {
-            if (IFollower* first = _mobsControllersInChain.front().get())
-                first->SetLeader(*_mainDataForChainConnect);
+            if (IFollower* first = _mobsControllersInChain.front().get()) first->SetLeader(*_mainDataForChainConnect);
         }
     } else {
         KnockOutWholeChain();

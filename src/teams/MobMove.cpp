@@ -47,7 +47,7 @@ void MobMove::MoveWithNavMesh() {
         navMeshAgent->SetSpeed(speed);
         if (mobController)
             mobController->SetMobState(mobController->MobType() == MobTypes::Pedepedestrian ? MobStatesType::Walk
-                                                                                           : MobStatesType::Run);
+                                                                                            : MobStatesType::Run);
         _hasTarget = true;
         return;
     }
@@ -96,7 +96,8 @@ void MobMove::MoveOnRescue() {
 }
 
 bool MobMove::CheckTargetIsReach() const {
-    return navMeshAgent && Vector3::Distance(transform().position(), _targetPosition) < navMeshAgent->stoppingDistance();
+    return navMeshAgent &&
+           Vector3::Distance(transform().position(), _targetPosition) < navMeshAgent->stoppingDistance();
 }
 
 Vector3 MobMove::GetRandomPoint() const {

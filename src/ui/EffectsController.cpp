@@ -17,7 +17,9 @@ void EffectsController::OnStart() {
     _mainCamera = Camera::main();
 }
 
-void EffectsController::OnDestroyed() { EventController::LevelStart.Unsubscribe(this, &EffectsController::DestroyConfetti); }
+void EffectsController::OnDestroyed() {
+    EventController::LevelStart.Unsubscribe(this, &EffectsController::DestroyConfetti);
+}
 
 void EffectsController::ShowScoreMessage(const Vector3& position, const std::string& text) {
     if (!EffectsPool::instance) return;

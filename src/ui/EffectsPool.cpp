@@ -19,7 +19,8 @@ void Fill(std::vector<Ref<T>>& entries, const ObjectTemplate& objectTemplate, in
         copy.SetActive(false);
         T* component = copy.GetComponent<T>();
         if (!component) {
-            Log::Error("the {} template \"{}\" has no {} on its root; the pool stays empty", what, objectTemplate.name, what);
+            Log::Error("the {} template \"{}\" has no {} on its root; the pool stays empty", what, objectTemplate.name,
+                       what);
             Destroy(copy);
             return;
         }

@@ -16,7 +16,8 @@ void EnemyCompassSpawner::CreateCompass(Transform& enemyTransform, EnemyControll
                                         const Material& color) {
     const SceneResources* resources = SceneResources::instance.get();
     if (!resources || !resources->EnemyCompass()) return;
-    GameObject& object = Instantiate(resources->EnemyCompass(), Vector3::zero(), Quaternion::identity(), compasesContainer);
+    GameObject& object =
+        Instantiate(resources->EnemyCompass(), Vector3::zero(), Quaternion::identity(), compasesContainer);
     object.transform().SetLocalPosition(Vector3::zero());
     object.transform().SetLocalScale(Vector3::one());
     EnemyCompas* compass = object.GetComponent<EnemyCompas>();

@@ -45,7 +45,8 @@ V Recorded(const std::vector<std::pair<ObjectId, V>>& map, ObjectId id, const V&
 
 void SortByScore(std::vector<FinishLeaderBoardController::Standing>& teams) {
     using Standing = FinishLeaderBoardController::Standing;
-    std::stable_sort(teams.begin(), teams.end(), [](const Standing& a, const Standing& b) { return a.score > b.score; });
+    std::stable_sort(teams.begin(), teams.end(),
+                     [](const Standing& a, const Standing& b) { return a.score > b.score; });
 }
 
 }  // namespace
@@ -126,8 +127,7 @@ void FinishLeaderBoardController::CalculateBoard() {
         // activated here (it already is when standing teams filled the table).
         auto player = std::find_if(_membersNames.begin(), _membersNames.end(),
                                    [](const auto& entry) { return entry.second == Constants::PLAYER_NAME; });
-        if (player != _membersNames.end())
-            Show(*rows[rowCount - 1], player->first, static_cast<int>(rowCount), false);
+        if (player != _membersNames.end()) Show(*rows[rowCount - 1], player->first, static_cast<int>(rowCount), false);
     }
 
     if (filled < rowCount) {

@@ -53,8 +53,7 @@ bool LeaderboardController::ShowRank(LeaderboardRow& row, std::size_t rank) {
     const Member& m = *_ranking[rank];
     auto color = _colors.find(m.name);
     if (color == _colors.end()) {
-        Log::Error("live board: team \"{}\" has a score but no colour; the board stops at place {}", m.name,
-                   rank + 1);
+        Log::Error("live board: team \"{}\" has a score but no colour; the board stops at place {}", m.name, rank + 1);
         return false;
     }
     row.SetPlace(m.name, static_cast<int>(rank) + 1, m.score, color->second);

@@ -82,7 +82,8 @@ LeaderboardRow& LiveRow(const char* name, Transform& board, float top) {
     RectTransform& background = Node("Background", container.transform());
     background.Stretch();
     row.rowImage = &Background(background.gameObject(), LeaderboardRow::ROW_COLOR);
-    row.textBackdrop = TextContrast::Over(LeaderboardRow::ROW_COLOR, TextContrast::Over(LIVE_ROW_BACKING, Color::white()));
+    row.textBackdrop =
+        TextContrast::Over(LeaderboardRow::ROW_COLOR, TextContrast::Over(LIVE_ROW_BACKING, Color::white()));
     row.placePrefix = "#";
     row.nameText = &Label(Column("Name", container.transform(), 0, 0.75f, 18), TextAlignment::MiddleLeft);
     row.scoreText = &Label(Column("Score", container.transform(), 0.75f, 1, 18), TextAlignment::MiddleRight);
@@ -129,8 +130,8 @@ LeaderboardController& LeaderboardLayout::BuildLive(Transform& canvas) {
 FinishLeaderBoardController& LeaderboardLayout::BuildFinish(GameObject& host, Transform& area, int rowCount) {
     auto& board = host.AddComponent<FinishLeaderBoardController>();
     RectTransform& heading = Strip("Heading", area, 0, HEADING_HEIGHT);
-    for (auto [name, from, to, caption] : {std::tuple{"Score", NAME_END, SCORE_END, "Score"},
-                                           std::tuple{"Fires", SCORE_END, 1.0f, "Fires"}}) {
+    for (auto [name, from, to, caption] :
+         {std::tuple{"Score", NAME_END, SCORE_END, "Score"}, std::tuple{"Fires", SCORE_END, 1.0f, "Fires"}}) {
         Text& text = Label(Column(name, heading.transform(), from, to), TextAlignment::MiddleCenter, 36);
         text.SetText(caption);
         text.SetColor(HEADING_COLOR);

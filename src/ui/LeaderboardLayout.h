@@ -22,8 +22,7 @@ public:
     // menu), under a heading. The controller goes on `host`, which must be
     // active from the level's start: it collects the teams' results while
     // the menus are still hidden.
-    static FinishLeaderBoardController& BuildFinish(GameObject& host, Transform& area,
-                                                    int rowCount = FINISH_ROW_COUNT);
+    static FinishLeaderBoardController& BuildFinish(GameObject& host, Transform& area, int rowCount = FINISH_ROW_COUNT);
 };
 
 }  // namespace brigade

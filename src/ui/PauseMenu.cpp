@@ -9,7 +9,6 @@ namespace brigade {
 
 void PauseMenu::OnCreated() { instance = this; }
 
-
 void PauseMenu::OnFrame() {
     const bool levelOver = MenuController::instance && MenuController::instance->currentMenu;
     if (pauseButton && pauseButton->activeSelf() == levelOver) pauseButton->SetActive(!levelOver);

@@ -18,8 +18,8 @@ bool ScreenEdgePointer::IsShown(const Camera& camera, const Vector3& target) {
     return !inside;
 }
 
-void ScreenEdgePointer::Place(RectTransform& pointer, const Vector3& from, const Vector3& target,
-                              float screenWidth, float screenHeight) {
+void ScreenEdgePointer::Place(RectTransform& pointer, const Vector3& from, const Vector3& target, float screenWidth,
+                              float screenHeight) {
     const Vector3 d = target - from;
     const float theta = std::atan2(d.z, d.x);
     // A full screen size from the middle always lands outside, so the clamp

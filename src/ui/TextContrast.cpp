@@ -23,9 +23,7 @@ float TextContrast::Ratio(const Color& a, const Color& b) {
     return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
 }
 
-Color TextContrast::Over(const Color& top, const Color& below) {
-    return Color::Lerp(below, top, top.a).WithAlpha(1);
-}
+Color TextContrast::Over(const Color& top, const Color& below) { return Color::Lerp(below, top, top.a).WithAlpha(1); }
 
 Color TextContrast::Readable(const Color& color, const Color& backdrop, float ratio) {
     // White reaches further than black on anything darker than mid grey.

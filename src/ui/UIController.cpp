@@ -47,7 +47,8 @@ void UIController::ShowTime(int value) {
         if (fiveSecondsLeftAnimController) fiveSecondsLeftAnimController->SetBool(IS_SHOW, true);
         _fiveLeftIsShow = true;
     }
-    if (_fiveLeftIsShow && seconds <= 5 && fiveSecondsLeftText) fiveSecondsLeftText->SetText(fmt::format("{0}", seconds));
+    if (_fiveLeftIsShow && seconds <= 5 && fiveSecondsLeftText)
+        fiveSecondsLeftText->SetText(fmt::format("{0}", seconds));
     if (timerText) timerText->SetText(fmt::format("{0}:{1}{2}", minutes, seconds < 10 ? "0" : "", seconds));
 }
 

@@ -9,12 +9,12 @@
 #include "app/CommandLine.h"
 #include "app/GameStart.h"
 #include "app/ReplayFile.h"
-#include "platform/input/RecordingLines.h"
 #include "app/ReplaySession.h"
 #include "app/StateHash.h"
 #include "flow/LevelsController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
+#include "platform/input/RecordingLines.h"
 #include "platform/input/Screen.h"
 #include "platform/storage/Settings.h"
 
@@ -52,8 +52,9 @@ protected:
     void SetUp() override {
         Settings::UseMemory();
         Screen::SetSize(1080, 1920);
-        _dir = fs::temp_directory_path() / ("brigade-replay-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        _dir = fs::temp_directory_path() /
+               ("brigade-replay-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(_dir);
     }
     void TearDown() override { fs::remove_all(_dir); }
@@ -81,7 +82,8 @@ TEST_F(ReplayTest, TheCommittedRecordingEndsOnItsGoldenHashAndBoards) {
     options.replay = GOLDEN.string();
     const RunResult result = Play(options);
     EXPECT_EQ(StateHash::Text(result.hash), "f7ae16c851c43efd");
-    EXPECT_EQ(result.boards, (std::vector<std::string>{"live #1 Flynn 17", "live #2 Madison 11", "live #3 Florencia 11", "live #4 YOU 3"}));
+    EXPECT_EQ(result.boards, (std::vector<std::string>{"live #1 Flynn 17", "live #2 Madison 11", "live #3 Florencia 11",
+                                                       "live #4 YOU 3"}));
 }
 
 TEST_F(ReplayTest, ARecordedAutopilotRunReplaysToTheSameState) {

@@ -28,8 +28,8 @@ TEST(StopSignalTest, AHeadlessRunStopsCleanlyOnSigintAndSigterm) {
         int status;
     } cases[] = {{SIGINT, 130}, {SIGTERM, 143}};
     for (const auto& c : cases) {
-        const fs::path dir = fs::temp_directory_path() / ("brigade-stop-" + std::to_string(::getpid()) + "-" +
-                                                          std::to_string(c.signal));
+        const fs::path dir =
+            fs::temp_directory_path() / ("brigade-stop-" + std::to_string(::getpid()) + "-" + std::to_string(c.signal));
         fs::remove_all(dir);
         fs::create_directories(dir);
         const fs::path recording = dir / "run.replay";

@@ -133,8 +133,8 @@ TEST_F(AmbientMotionTest, DebrisGoesOnceOutsideTheSidesOrFarBelowTheView) {
         bool kept;
     };
     // Below 10 - 5 x 2 = 0 on the height; beyond 50 either way on the sides.
-    const Case cases[] = {{{50, 5, 0}, true},   {{50.5f, 5, 0}, false}, {{-50, 5, 0}, true},
-                          {{-50.5f, 5, 0}, false}, {{0, 0, 0}, true},    {{0, -0.1f, 0}, false}};
+    const Case cases[] = {{{50, 5, 0}, true},      {{50.5f, 5, 0}, false}, {{-50, 5, 0}, true},
+                          {{-50.5f, 5, 0}, false}, {{0, 0, 0}, true},      {{0, -0.1f, 0}, false}};
     std::vector<Ref<GameObject>> objects;
     for (const Case& c : cases) objects.push_back(&Make<ControllOut>([](ControllOut&) {}, c.position).gameObject());
     engine.Frame(0.02f);

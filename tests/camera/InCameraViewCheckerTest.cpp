@@ -39,19 +39,14 @@ TEST_F(InCameraViewCheckerTest, EdgesAreInsideAndJustBeyondThemIsOutside) {
         bool onScreen;
     };
     const Case cases[] = {
-        {{0, 0, 5}, true},
-        {{-1, 0, 5}, true},  // x = 0
-        {{1, 0, 5}, true},   // x = 1
-        {{0, 1, 5}, true},   // y = 1
-        {{0, -1, 5}, true},  // y = 0
-        {{-1, 1, 5}, true},  // top-left corner
-        {{-1.001f, 0, 5}, false},
-        {{0, 1.001f, 5}, false},
-        {{1.001f, 0, 5}, false},
-        {{0, -1.001f, 5}, false},
+        {{0, 0, 5}, true},        {{-1, 0, 5}, true},  // x = 0
+        {{1, 0, 5}, true},                             // x = 1
+        {{0, 1, 5}, true},                             // y = 1
+        {{0, -1, 5}, true},                            // y = 0
+        {{-1, 1, 5}, true},                            // top-left corner
+        {{-1.001f, 0, 5}, false}, {{0, 1.001f, 5}, false}, {{1.001f, 0, 5}, false}, {{0, -1.001f, 5}, false},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(OnScreen(c.world), c.onScreen) << c.world.x << ", " << c.world.y;
+    for (const Case& c : cases) EXPECT_EQ(OnScreen(c.world), c.onScreen) << c.world.x << ", " << c.world.y;
 }
 
 TEST_F(InCameraViewCheckerTest, PointsOnOrBehindTheCameraAreOffScreen) {

@@ -54,8 +54,8 @@ public:
         if (!kinds.empty()) {
             std::vector<Prize> pool;
             for (ChestPrizeType kind : kinds)
-                pool.push_back({kind, kind == ChestPrizeType::Star ? ChestTemplates::StarPrize()
-                                                                   : ChestTemplates::ScorePrize()});
+                pool.push_back(
+                    {kind, kind == ChestPrizeType::Star ? ChestTemplates::StarPrize() : ChestTemplates::ScorePrize()});
             controller->prizes = pool;
         }
         recorder = &scene.CreateGameObject("Recorder").AddComponent<PrizeRecorder>();
@@ -255,8 +255,9 @@ TEST_F(ChestsTest, ScoreChestFollowsItsTimelineFromRevealToTheLabel) {
     EXPECT_EQ(level.recorder->scores, std::vector<int>{amount});
     level.Run(0.5f);  // 1.84 s: landed, still shrinking
     ASSERT_TRUE(coin);
-    EXPECT_NEAR(Vector3::Distance(coin->transform().position(), level.Panel().scoreAddPointText->transform().position()),
-                0, 1e-2f);
+    EXPECT_NEAR(
+        Vector3::Distance(coin->transform().position(), level.Panel().scoreAddPointText->transform().position()), 0,
+        1e-2f);
     level.Run(0.2f);  // 2.04 s
     EXPECT_FALSE(coin);
     EXPECT_EQ(level.Label(), "0");
@@ -326,7 +327,8 @@ TEST_F(ChestsTest, ChestsRattleAfterTheirOwnDelayOnceShown) {
     level.controller->ShowChests();
     level.Run(0.2f);
     EXPECT_TRUE(level.ChestAt(0).animator->enabled());
-    EXPECT_EQ(level.ChestAt(0).animator->GetCurrentAnimatorStateInfo(Chest::IDLE_LAYER).IsName(Chest::IDLE_STATE), true);
+    EXPECT_EQ(level.ChestAt(0).animator->GetCurrentAnimatorStateInfo(Chest::IDLE_LAYER).IsName(Chest::IDLE_STATE),
+              true);
     level.controller->HideChests();
     level.Run(1);
     EXPECT_FALSE(level.ChestAt(2).animator->enabled());

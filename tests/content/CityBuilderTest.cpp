@@ -50,7 +50,8 @@ TEST_F(CityBuilderTest, TaggedGroupsHaveOneChildPerPoint) {
         EXPECT_EQ(tagged.size(), 1u) << g.tag;
         ASSERT_EQ(group->transform().childCount(), static_cast<int>(g.points.size())) << g.tag;
         for (int i = 0; i < group->transform().childCount(); ++i)
-            ExpectNear(group->transform().GetChild(i).position(), g.points[static_cast<std::size_t>(i)] + OFFSET, g.tag);
+            ExpectNear(group->transform().GetChild(i).position(), g.points[static_cast<std::size_t>(i)] + OFFSET,
+                       g.tag);
     }
 }
 

@@ -33,7 +33,8 @@ protected:
     std::vector<std::pair<std::string, Vector3>> StandingPoints() const {
         std::vector<std::pair<std::string, Vector3>> points;
         auto add = [&](const std::string& list, const std::vector<Vector3>& ps) {
-            for (std::size_t i = 0; i < ps.size(); ++i) points.emplace_back(list + "[" + std::to_string(i) + "]", ps[i]);
+            for (std::size_t i = 0; i < ps.size(); ++i)
+                points.emplace_back(list + "[" + std::to_string(i) + "]", ps[i]);
         };
         add("EnemyPoints", plan->enemyPoints);
         add("MobsPoints", plan->mobsPoints);
@@ -41,7 +42,8 @@ protected:
         add("keys", plan->keys);
         for (std::size_t i = 0; i < plan->buildings.size(); ++i) {
             const std::string b = "buildings[" + std::to_string(i) + "]";
-            for (const CityPlan::Spot& spot : plan->buildings[i].enemyPoints) points.emplace_back(b + ".enemyPoints", spot.position);
+            for (const CityPlan::Spot& spot : plan->buildings[i].enemyPoints)
+                points.emplace_back(b + ".enemyPoints", spot.position);
             points.emplace_back(b + ".spawnPoint", plan->buildings[i].spawnPoint.position);
         }
         return points;

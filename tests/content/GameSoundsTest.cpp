@@ -136,8 +136,7 @@ TEST_F(GameSoundsTest, SoundAndMusicSwitchedOffSilenceTheLevelFromTheNextFrame) 
     EXPECT_NE(std::find(audio->calls.begin(), audio->calls.end(), "music  0.00"), audio->calls.end());
     audio->calls.clear();
     PlayToTheMenu();
-    for (const auto& [time, call] : heard)
-        EXPECT_TRUE(call.ends_with(" 0.00")) << call << " at " << time << " s";
+    for (const auto& [time, call] : heard) EXPECT_TRUE(call.ends_with(" 0.00")) << call << " at " << time << " s";
 }
 
 }  // namespace

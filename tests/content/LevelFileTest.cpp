@@ -47,7 +47,8 @@ TEST(LevelFileTest, EachBrokenFieldGivesOneMessageNamingFileFieldAndFault) {
         {"missing field", [](json& c) { c.erase("enemiesCount"); }, "enemiesCount", "missing"},
         {"missing nested field", [](json& c) { c["buildings"][1].erase("spawnPoint"); }, "buildings[1].spawnPoint",
          "missing"},
-        {"wrong type", [](json& c) { c["buildings"][0]["height"] = "tall"; }, "buildings[0].height", "must be a number"},
+        {"wrong type", [](json& c) { c["buildings"][0]["height"] = "tall"; }, "buildings[0].height",
+         "must be a number"},
         {"fraction for a count", [](json& c) { c["firesOnStartCount"] = 2.5; }, "firesOnStartCount", "whole number"},
         {"list expected", [](json& c) { c["keys"] = 3; }, "keys", "must be a list"},
         {"short pair", [](json& c) { c["keys"][0] = {1}; }, "keys[0]", "two numbers"},
@@ -56,34 +57,67 @@ TEST(LevelFileTest, EachBrokenFieldGivesOneMessageNamingFileFieldAndFault) {
         {"unknown prop", [](json& c) { c["props"][0]["kind"] = "Fountain"; }, "props[0].kind", "unknown prop kind"},
         {"too many rivals", [](json& c) { c["enemiesCount"] = 13; }, "enemiesCount", "outside 0 to 12"},
         {"negative count", [](json& c) { c["firesOnStartCount"] = -1; }, "firesOnStartCount", "-1 is below 0"},
-        {"number beyond any size", [](json& c) { c["ground"]["size"] = {1e300, 80}; }, "ground.size[0]", "too large"},
+        {"number beyond any size",
+         [](json& c) {
+             c["ground"]["size"] = {1e300, 80};
+         },
+         "ground.size[0]", "too large"},
         {"zero height", [](json& c) { c["buildings"][0]["height"] = 0; }, "buildings[0].height", "above 0"},
         {"fire shrinks as it grows", [](json& c) { c["buildings"][0]["maxFireScale"] = 0.5; },
          "buildings[0].maxFireScale", "below minFireScale"},
-        {"no rival spot", [](json& c) { c["buildings"][0]["enemyPoints"] = json::array(); },
-         "buildings[0].enemyPoints", "at least one"},
+        {"no rival spot", [](json& c) { c["buildings"][0]["enemyPoints"] = json::array(); }, "buildings[0].enemyPoints",
+         "at least one"},
         {"no walk destination", [](json& c) { c["pointGroups"]["InterestsPoints"] = json::array(); },
          "pointGroups.InterestsPoints", "at least one"},
         {"bad colour", [](json& c) { c["buildings"][0]["color"] = "#12"; }, "buildings[0].color", "not a colour"},
-        {"point off the ground", [](json& c) { c["pointGroups"]["MobsPoints"][1] = {60, 0}; },
+        {"point off the ground",
+         [](json& c) {
+             c["pointGroups"]["MobsPoints"][1] = {60, 0};
+         },
          "pointGroups.MobsPoints[1]", "(60, 0) is off the ground (x -50 to 50, z -40 to 40)"},
-        {"player starts off the ground", [](json& c) { c["playerStart"]["position"] = {0, -41}; },
+        {"player starts off the ground",
+         [](json& c) {
+             c["playerStart"]["position"] = {0, -41};
+         },
          "playerStart.position", "off the ground"},
-        {"building reaches off the ground", [](json& c) { c["buildings"][1]["position"] = {45, 20}; }, "buildings[1]",
-         "reaches off the ground"},
-        {"walk target inside a building", [](json& c) { c["pointGroups"]["InterestsPoints"][2] = {-18, 22}; },
+        {"building reaches off the ground",
+         [](json& c) {
+             c["buildings"][1]["position"] = {45, 20};
+         },
+         "buildings[1]", "reaches off the ground"},
+        {"walk target inside a building",
+         [](json& c) {
+             c["pointGroups"]["InterestsPoints"][2] = {-18, 22};
+         },
          "pointGroups.InterestsPoints[2]", "inside buildings[0]"},
         // The second building is turned: its 15-unit side runs along z.
-        {"rival spot against a turned wall", [](json& c) { c["buildings"][0]["enemyPoints"][0]["position"] = {20, 12.2}; },
+        {"rival spot against a turned wall",
+         [](json& c) {
+             c["buildings"][0]["enemyPoints"][0]["position"] = {20, 12.2};
+         },
          "buildings[0].enemyPoints[0].position", "inside buildings[1]"},
-        {"buildings overlap", [](json& c) { c["buildings"][0]["position"] = {12, 20}; }, "buildings[1]",
-         "overlaps buildings[0]"},
-        {"street through a building", [](json& c) { c["streets"][0]["to"] = {50, 30}; }, "streets[0]",
-         "runs through buildings[1]"},
-        {"too many keys", [](json& c) { c["keys"] = json::array(); for (int i = 0; i < 51; ++i) c["keys"].push_back({0, 0}); },
+        {"buildings overlap",
+         [](json& c) {
+             c["buildings"][0]["position"] = {12, 20};
+         },
+         "buildings[1]", "overlaps buildings[0]"},
+        {"street through a building",
+         [](json& c) {
+             c["streets"][0]["to"] = {50, 30};
+         },
+         "streets[0]", "runs through buildings[1]"},
+        {"too many keys",
+         [](json& c) {
+             c["keys"] = json::array();
+             for (int i = 0; i < 51; ++i) c["keys"].push_back({0, 0});
+         },
          "keys", "has 51 entries; a level holds at most 50"},
         {"too many props", [](json& c) { c["props"] = json(1001, c["props"][0]); }, "props", "at most 1000"},
-        {"finish off the ground", [](json& c) { c["finish"]["position"] = {48, -30}; }, "finish", "reaches off the ground"},
+        {"finish off the ground",
+         [](json& c) {
+             c["finish"]["position"] = {48, -30};
+         },
+         "finish", "reaches off the ground"},
     };
     for (const BrokenCase& c : cases) {
         json city = SmallCity();

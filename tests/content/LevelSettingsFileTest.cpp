@@ -59,7 +59,8 @@ TEST(LevelSettingsFileTest, EveryFiniteTimeIsKeptAndOnlyAnEntryWithoutANumberIsR
 
 TEST(LevelSettingsFileTest, AnEntryWithoutATimeIsRefusedAndAFileWithoutAListIsRefusedWhole) {
     std::vector<std::string> faults;
-    auto settings = LevelSettingsFile::Parse(R"({"levelSettings": [{"time": 60}, 5, {"levelTime": 75}]})", "L.json", faults);
+    auto settings =
+        LevelSettingsFile::Parse(R"({"levelSettings": [{"time": 60}, 5, {"levelTime": 75}]})", "L.json", faults);
     ASSERT_TRUE(settings);
     ASSERT_EQ(settings->size(), 3u);
     EXPECT_EQ((*settings)[0].levelTime, LevelSetting::FALLBACK_LEVEL_TIME);

@@ -95,14 +95,16 @@ protected:
     // The HUD's own group and the live board's.
     std::vector<float> HudAlphas() {
         std::vector<float> alphas;
-        for (const CanvasGroup* group : Named("HUD").GetComponent<HudFader>()->groups) alphas.push_back(group->GetAlpha());
+        for (const CanvasGroup* group : Named("HUD").GetComponent<HudFader>()->groups)
+            alphas.push_back(group->GetAlpha());
         return alphas;
     }
 
     // The first `ahead` rivals outscore the player's `score`; the rest score nothing.
     std::vector<EnemyController*> SetScores(int score, int ahead) {
         std::vector<EnemyController*> rivals = Live<EnemyController>(engine.scene());
-        for (std::size_t i = 0; i < rivals.size(); ++i) rivals[i]->SetScore(static_cast<int>(i) < ahead ? score + 100 : 0);
+        for (std::size_t i = 0; i < rivals.size(); ++i)
+            rivals[i]->SetScore(static_cast<int>(i) < ahead ? score + 100 : 0);
         PlayerController::instance->SetScore(score);
         return rivals;
     }
@@ -234,7 +236,8 @@ TEST_F(MenuScreensTest, OpenChestsCarriesTheKeyCountAndShowsOnlyWithAKey) {
         // Spending every key on the panel takes the button away.
         chests.ShowChests();
         for (Chest* chest : chests.ChestPanel()->Chests()) chest->OnTapped();
-        EXPECT_EQ(chests.KeysPickUpped(), std::max(0, stored + 1 - static_cast<int>(chests.ChestPanel()->Chests().size())));
+        EXPECT_EQ(chests.KeysPickUpped(),
+                  std::max(0, stored + 1 - static_cast<int>(chests.ChestPanel()->Chests().size())));
         EXPECT_EQ(button.activeSelf(), chests.KeysPickUpped() > 0);
     }
 }

@@ -54,7 +54,8 @@ protected:
     }
 
     void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / Time::fixedDeltaTime()); ++i) engine.Frame(Time::fixedDeltaTime());
+        for (int i = 0; i < static_cast<int>(seconds / Time::fixedDeltaTime()); ++i)
+            engine.Frame(Time::fixedDeltaTime());
     }
 
     GameObject* Find(const std::string& name) {

@@ -23,7 +23,9 @@ namespace brigade::test {
 namespace {
 
 // Where the graphic's local point lands on the canvas.
-Vector2 OnCanvas(const Graphic& graphic, Vector2 local) { return graphic.rectTransform()->localToCanvas().Apply(local); }
+Vector2 OnCanvas(const Graphic& graphic, Vector2 local) {
+    return graphic.rectTransform()->localToCanvas().Apply(local);
+}
 
 TEST(PointerTemplatesTest, TheArrowPointsOutOfItsDiscTowardsTheTarget) {
     Engine engine;
@@ -44,7 +46,8 @@ TEST(PointerTemplatesTest, TheArrowPointsOutOfItsDiscTowardsTheTarget) {
     const Rect picture = compass.pointerImage->rectTransform()->localRect();
     const Vector2 tip = OnCanvas(*compass.pointerImage, {picture.center().x, picture.y});
     const Vector2 base = OnCanvas(*compass.pointerImage, {picture.center().x, picture.y + picture.height});
-    const Vector2 disc = OnCanvas(*compass.counterCircleImage, compass.counterCircleImage->rectTransform()->localRect().center());
+    const Vector2 disc =
+        OnCanvas(*compass.counterCircleImage, compass.counterCircleImage->rectTransform()->localRect().center());
     EXPECT_GT(tip.x, base.x + 10) << "the tip leads, along +x";
     EXPECT_NEAR(tip.y, 960, 1e-2f);
     EXPECT_LT(disc.x, base.x) << "the disc trails behind the arrow";

@@ -85,7 +85,8 @@ TEST(ShippedLevelsTest, EveryCityHasItsOwnStreets) {
         std::shared_ptr<const CityPlan> plan = LoadShipped(n);
         ASSERT_TRUE(plan);
         std::vector<float> layout{plan->groundSize.x, plan->groundSize.y};
-        for (const CityPlan::Street& s : plan->streets) layout.insert(layout.end(), {s.from.x, s.from.z, s.to.x, s.to.z});
+        for (const CityPlan::Street& s : plan->streets)
+            layout.insert(layout.end(), {s.from.x, s.from.z, s.to.x, s.to.z});
         layouts.push_back(std::move(layout));
     }
     for (int a = 0; a < SHIPPED_LEVELS; ++a)

@@ -105,7 +105,8 @@ private:
             Vector3 out;
             float half;
         };
-        Side sides[] = {{b.forward(), size.y / 2}, {-b.forward(), size.y / 2}, {b.right(), size.x / 2}, {-b.right(), size.x / 2}};
+        Side sides[] = {
+            {b.forward(), size.y / 2}, {-b.forward(), size.y / 2}, {b.right(), size.x / 2}, {-b.right(), size.x / 2}};
         std::sort(std::begin(sides), std::end(sides), [](const Side& l, const Side& r) { return l.out.z < r.out.z; });
         for (const Side& side : sides) {
             Vector3 foot = b.position() + side.out * (side.half + 1.0f);

@@ -71,7 +71,10 @@ TEST(TuningTest, EachBrokenFieldIsNamed) {
         {[](json& t) { t["mob"]["speed"] = -3; }, "mob.speed", "above 0"},
         {[](json& t) { t["rival"]["shortDiapasonMaxTime"] = 1; }, "rival.shortDiapasonMaxTime",
          "below shortDiapasonMinTime"},
-        {[](json& t) { t["player"]["waterJetSize"] = {1, 2}; }, "player.waterJetSize", "three numbers"},
+        {[](json& t) {
+             t["player"]["waterJetSize"] = {1, 2};
+         },
+         "player.waterJetSize", "three numbers"},
         {[](json& t) { t["colors"]["rivals"][2] = "blue"; }, "colors.rivals[2]", "not a colour"},
         {[](json& t) { t["colors"]["rivals"] = json::array(); }, "colors.rivals", "at least one"},
         // Upper bounds: each of these overflowed a score or a time before.
@@ -80,7 +83,10 @@ TEST(TuningTest, EachBrokenFieldIsNamed) {
          "outside 0 to 1000000"},
         {[](json& t) { t["rival"]["shortDiapasonMaxTime"] = 1e30; }, "rival.shortDiapasonMaxTime", "above 3600"},
         {[](json& t) { t["mob"]["speed"] = 1e9; }, "mob.speed", "above 1000"},
-        {[](json& t) { t["player"]["waterJetSize"] = {1, 2, 1e6}; }, "player.waterJetSize", "at most 1000"},
+        {[](json& t) {
+             t["player"]["waterJetSize"] = {1, 2, 1e6};
+         },
+         "player.waterJetSize", "at most 1000"},
     };
     const json shipped = ShippedTuning();
     for (const Case& c : cases) {

@@ -105,7 +105,8 @@ TEST_F(WholeGameTest, CityZeroPlaysToItsEndAndTheNextLevelStartsClean) {
     for (int frame = 0; frame < frames && !menu; ++frame) {
         engine.Frame(step);
         seen.Look(engine.scene());
-        if (MenuController::instance && MenuController::instance->currentMenu) menu = MenuController::instance->currentMenu.get();
+        if (MenuController::instance && MenuController::instance->currentMenu)
+            menu = MenuController::instance->currentMenu.get();
     }
 
     EXPECT_GT(seen.mostFollowers, 0) << "pedestrians joined the player's chain";
@@ -128,8 +129,7 @@ TEST_F(WholeGameTest, CityZeroPlaysToItsEndAndTheNextLevelStartsClean) {
     EXPECT_GE(listed.size(), 2u) << "the player and the rivals";
     // A bigger team's water knocked somebody out, and the board marks the fallen.
     ASSERT_FALSE(seen.knockedOut.empty());
-    for (const std::string& name : listed)
-        EXPECT_EQ(fallen.contains(name), seen.knockedOut.contains(name)) << name;
+    for (const std::string& name : listed) EXPECT_EQ(fallen.contains(name), seen.knockedOut.contains(name)) << name;
     // Rivals leave at the level end; the player's leader stays.
     EXPECT_TRUE(Live<EnemyController>(engine.scene()).empty());
     EXPECT_TRUE(PlayerController::instance);

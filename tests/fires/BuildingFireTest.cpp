@@ -140,9 +140,8 @@ TEST(FireBoostTest, StaysOnNearTheCapAndOtherwiseFollowsFewerThanFifteenFires) {
         int firesAfter;
         bool expected;
     };
-    const Case cases[] = {{true, 29, true},  {true, 28, true},  {true, 27, false}, {true, 15, false},
-                          {true, 14, true},  {false, 14, true}, {false, 0, true},  {false, 15, false},
-                          {false, 28, false}};
+    const Case cases[] = {{true, 29, true},  {true, 28, true}, {true, 27, false},  {true, 15, false}, {true, 14, true},
+                          {false, 14, true}, {false, 0, true}, {false, 15, false}, {false, 28, false}};
     Engine engine;
     BuildingFireController& b = engine.scene().CreateGameObject("Building").AddComponent<BuildingFireController>();
     for (const Case& c : cases) {

@@ -56,8 +56,8 @@ TEST_F(CityFiresTest, AJetAtTheFootOfABurningWallReachesItsFire) {
     const CityBuilding& building = *burning.GetComponent<CityBuilding>();
     // Half a unit out from the wall the building faces along its forward, one up from the ground.
     const Transform& t = burning.transform();
-    const Vector3 foot = t.position() - Vector3{0, building.height - 1, 0} +
-                         t.forward() * (building.footprint.y / 2 + 0.5f);
+    const Vector3 foot =
+        t.position() - Vector3{0, building.height - 1, 0} + t.forward() * (building.footprint.y / 2 + 0.5f);
     Jet rival = AddJet(false);
     rival.MoveTo(foot);
     Step(10);

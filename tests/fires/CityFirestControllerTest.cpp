@@ -10,8 +10,7 @@ using CityFirestControllerTest = FireFixture;
 TEST_F(CityFirestControllerTest, WantingMoreOpeningFiresThanCandidatesLightsEachCandidateOnce) {
     director->firesOnStartCount = 5;
     std::vector<BuildingFireController*> candidates;
-    for (int i = 0; i < 3; ++i)
-        candidates.push_back(&AddBuilding({i * 30.0f, 0, 0}, BuildingTypes::Small, true));
+    for (int i = 0; i < 3; ++i) candidates.push_back(&AddBuilding({i * 30.0f, 0, 0}, BuildingTypes::Small, true));
     BuildingFireController& ordinary = AddBuilding({0, 0, 40}, BuildingTypes::Small);
     // The tutorial holds the game; opening fires light anyway.
     gameController->SetGamePaused(true);
@@ -36,8 +35,7 @@ TEST_F(CityFirestControllerTest, WantingMoreOpeningFiresThanCandidatesLightsEach
 TEST_F(CityFirestControllerTest, CandidatesLeftOutOfTheDrawStayUnlitForTheLevel) {
     director->firesOnStartCount = 1;
     std::vector<BuildingFireController*> candidates;
-    for (int i = 0; i < 4; ++i)
-        candidates.push_back(&AddBuilding({i * 30.0f, 0, 0}, BuildingTypes::Small, true));
+    for (int i = 0; i < 4; ++i) candidates.push_back(&AddBuilding({i * 30.0f, 0, 0}, BuildingTypes::Small, true));
     Step();
     RunSeconds(15);
     int lit = 0;

@@ -50,7 +50,10 @@ TEST(EventControllerTest, PayloadEventsDeliverTheirArguments) {
     struct Watcher : Component {
         int id = 0;
         Transform* where = nullptr;
-        void Start(int b, Transform& t) { id = b; where = &t; }
+        void Start(int b, Transform& t) {
+            id = b;
+            where = &t;
+        }
         void Stop(int b) { id = -b; }
     };
     auto& w = engine.scene().CreateGameObject("W").AddComponent<Watcher>();

@@ -43,7 +43,8 @@ int g_routinesAtHub = 0;
 std::vector<float> g_levelEndTimes;
 
 struct LoggedAnalytics : RecordingAnalyticsService {
-    void LogAppEvent(std::string_view name, std::optional<float> valueToSum, const AnalyticsParameters& parameters) override {
+    void LogAppEvent(std::string_view name, std::optional<float> valueToSum,
+                     const AnalyticsParameters& parameters) override {
         RecordingAnalyticsService::LogAppEvent(name, valueToSum, parameters);
         g_log.push_back(fmt::format("{} {}", name, parameters.at(AppEventsManager::LEVEL_NUMBER_PARAMETER)));
     }
@@ -73,10 +74,11 @@ protected:
         Settings::UseMemory();
         Services::InstallAnalytics(std::make_unique<LoggedAnalytics>());
         Services::InstallHaptics(std::make_unique<LoggedHaptics>()).supported = true;
-        Resources::SetTemplateFactory("Levels", [](const std::string& name, const std::filesystem::path&,
-                                                   std::string&) -> std::optional<ObjectTemplate> {
-            return ObjectTemplate{name, [](GameObject&) {}};
-        });
+        Resources::SetTemplateFactory(
+            "Levels",
+            [](const std::string& name, const std::filesystem::path&, std::string&) -> std::optional<ObjectTemplate> {
+                return ObjectTemplate{name, [](GameObject&) {}};
+            });
         g_log.clear();
         g_levelEndTimes.clear();
         engine.AddSystem(std::make_unique<TweenSystem>());
@@ -94,8 +96,9 @@ protected:
         LevelsController& levels = scene.CreateGameObject("LevelsController").AddComponent<LevelsController>();
         SceneResources& resources = scene.CreateGameObject("SceneResources").AddComponent<SceneResources>();
         resources._confetti = {"Confetti", [](GameObject&) {
-                                   g_log.push_back(Scheduler::Current().RoutineCount() > g_routinesAtHub ? "menu requested"
-                                                                                                          : "no menu yet");
+                                   g_log.push_back(Scheduler::Current().RoutineCount() > g_routinesAtHub
+                                                       ? "menu requested"
+                                                       : "no menu yet");
                                    g_log.push_back("confetti");
                                }};
         scene.CreateGameObject("AppEventsManager").AddComponent<AppEventsManager>();
@@ -187,8 +190,9 @@ TEST_F(GameControllerTest, ALevelWithoutSettingsSaysSoAndEndsAfterTheFallbackTim
     });
     Start();
     Log::SetSink({});
-    EXPECT_THAT(errors, Contains(HasSubstr(fmt::format("the level has no settings, so it ends after the fallback {} seconds",
-                                                       LevelSetting::FALLBACK_LEVEL_TIME))));
+    EXPECT_THAT(errors,
+                Contains(HasSubstr(fmt::format("the level has no settings, so it ends after the fallback {} seconds",
+                                               LevelSetting::FALLBACK_LEVEL_TIME))));
     const float firstFrame = Time::time();
     EXPECT_EQ(Clock(), fmt::format("{}:00", LevelSetting::FALLBACK_LEVEL_TIME / 60));
     AdvanceUntil([] { return !g_levelEndTimes.empty(); }, LevelSetting::FALLBACK_LEVEL_TIME + 2.0f);

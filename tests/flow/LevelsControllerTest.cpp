@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "flow/LevelsController.h"
 #include "flow/LevelSettingFault.h"
+#include "flow/LevelsController.h"
 #include "flow/LevelsData.h"
-#include "platform/core/Log.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/storage/Settings.h"
 
@@ -16,10 +16,11 @@ class LevelsControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Settings::UseMemory();
-        Resources::SetTemplateFactory("Levels", [](const std::string& name, const std::filesystem::path&,
-                                                   std::string&) -> std::optional<ObjectTemplate> {
-            return ObjectTemplate{name, [](GameObject&) {}};
-        });
+        Resources::SetTemplateFactory(
+            "Levels",
+            [](const std::string& name, const std::filesystem::path&, std::string&) -> std::optional<ObjectTemplate> {
+                return ObjectTemplate{name, [](GameObject&) {}};
+            });
         engine.SetSceneRecipe(0, [this] {
             LevelsData& data = Scene::Current().CreateGameObject("LevelsData").AddComponent<LevelsData>();
             data.sourceFile = "resources/LevelsData.json";
@@ -138,26 +139,27 @@ TEST_F(LevelsControllerTest, OutOfRangeSavedValuesAreRepairedToTheNearestLevel) 
 TEST_F(LevelsControllerTest, ALevelThatCannotBePlayedIsSkippedForTheNextGoodOne) {
     const struct {
         int level;
-        int broken;        // the template that does not load (-1: none)
-        int settings;      // entries in the settings file
+        int broken;    // the template that does not load (-1: none)
+        int settings;  // entries in the settings file
         int played;
         const char* says;
     } cases[] = {
         {3, 3, 8, 4, "did not load"},
-        {6, 6, 6, 0, "did not load"},          // 7 has no settings either: round to the first
+        {6, 6, 6, 0, "did not load"},  // 7 has no settings either: round to the first
         {7, -1, 7, 0, "has no settings in resources/LevelsData.json"},
     };
     for (const auto& c : cases) {
         Settings::UseMemory();
         Settings::SetInt(LevelsController::CURRENT_LEVEL_SAVE_TAG, c.level);
-        Resources::SetTemplateFactory("Levels", [&](const std::string& name, const std::filesystem::path&,
-                                                    std::string& error) -> std::optional<ObjectTemplate> {
-            if (name == "Level" + std::to_string(c.broken)) {
-                error = "broken";
-                return std::nullopt;
-            }
-            return ObjectTemplate{name, [](GameObject&) {}};
-        });
+        Resources::SetTemplateFactory("Levels",
+                                      [&](const std::string& name, const std::filesystem::path&,
+                                          std::string& error) -> std::optional<ObjectTemplate> {
+                                          if (name == "Level" + std::to_string(c.broken)) {
+                                              error = "broken";
+                                              return std::nullopt;
+                                          }
+                                          return ObjectTemplate{name, [](GameObject&) {}};
+                                      });
         settingsCount = c.settings;
         std::string said;
         Log::SetSink([&](LogLevel level, std::string_view line) {
@@ -177,9 +179,9 @@ TEST(LevelTemplateNameTest, NumbersAfterRemovingEveryLevel) {
         const char* name;
         std::optional<int> number;
     };
-    for (const Case& c : {Case{"Level0", 0}, Case{"Level12", 12}, Case{"LevelLevel3", 3}, Case{"3Level", 3},
-                          Case{"Level 4 ", 4}, Case{"Level-1", -1}, Case{"Level", std::nullopt},
-                          Case{"Level1a", std::nullopt}, Case{"Map2", std::nullopt}})
+    for (const Case& c :
+         {Case{"Level0", 0}, Case{"Level12", 12}, Case{"LevelLevel3", 3}, Case{"3Level", 3}, Case{"Level 4 ", 4},
+          Case{"Level-1", -1}, Case{"Level", std::nullopt}, Case{"Level1a", std::nullopt}, Case{"Map2", std::nullopt}})
         EXPECT_EQ(LevelsController::TemplateNumberFromName(c.name), c.number) << c.name;
 }
 

@@ -1,24 +1,24 @@
 #include <gtest/gtest.h>
 
+#include "PlayerScene.h"
 #include "camera/CameraFolower.h"
-#include "flow/GameData.h"
 #include "flow/GameController.h"
+#include "flow/GameData.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Transform.h"
+#include "platform/graphics/CharacterFigure.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/ui/TextMesh.h"
-#include "PlayerScene.h"
 #include "teams/CollisionController.h"
 #include "teams/WaterColliderController.h"
-#include "platform/graphics/CharacterFigure.h"
 #include "ui/CrownController.h"
-#include "ui/RadialBarController.h"
-#include "world/SceneResources.h"
 #include "ui/MembersCounter.h"
 #include "ui/MenuController.h"
 #include "ui/Message.h"
+#include "ui/RadialBarController.h"
 #include "ui/UIController.h"
+#include "world/SceneResources.h"
 
 namespace brigade::test {
 namespace {
@@ -74,8 +74,8 @@ TEST_F(PlayerControllerTest, TeamSizeRetunesSpeedWaterJetAndCamera) {
         int n;
         float speedBonus, waterForce, growth;
     };
-    const Row table[] = {{1, 0.3f, 10.005f, 0.5f},  {2, 0.6f, 10.01f, 1.0f},    {5, 1.5f, 10.025f, 1.9f},
-                         {6, 1.7f, 10.03f, 2.1f},   {10, 2.5f, 10.05f, 2.9f},   {11, 2.505f, 10.055f, 3.07f},
+    const Row table[] = {{1, 0.3f, 10.005f, 0.5f},     {2, 0.6f, 10.01f, 1.0f},  {5, 1.5f, 10.025f, 1.9f},
+                         {6, 1.7f, 10.03f, 2.1f},      {10, 2.5f, 10.05f, 2.9f}, {11, 2.505f, 10.055f, 3.07f},
                          {29, 2.595f, 10.145f, 5.19f}, {30, 2.6f, 10.15f, 5.24f}};
     const Vector3 shiftBase = player->cameraFollower->Shift();
     std::vector<Recruit*> chain;

@@ -4,15 +4,15 @@
 #include <filesystem>
 #include <map>
 
+#include "PlayerScene.h"
 #include "flow/GameController.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Transform.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/RecordedInputSource.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/ui/FloatingJoystick.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/physics/Rigidbody.h"
-#include "PlayerScene.h"
 
 namespace brigade::test {
 namespace {

@@ -90,8 +90,9 @@ const Breakage BREAKAGES[] = {
     {"LevelsDataWrongType", "LevelsData.json", Set("/levelSettings/0/levelTime", "\"90\""), "LevelsData.json",
      "levelSettings[0].levelTime: \"90\" is not a finite number"},
     // Only the entry without a number is refused, not the file.
-    {"LevelsDataNotANumber", "LevelsData.json", Text("{\"levelSettings\": [{\"levelTime\": null}, {\"levelTime\": 120}]}"),
-     "LevelsData.json", "levelSettings[0].levelTime: null is not a finite number; level template 0 plays the fallback"},
+    {"LevelsDataNotANumber", "LevelsData.json",
+     Text("{\"levelSettings\": [{\"levelTime\": null}, {\"levelTime\": 120}]}"), "LevelsData.json",
+     "levelSettings[0].levelTime: null is not a finite number; level template 0 plays the fallback"},
     // An empty names file is one empty name by the names format, so only a
     // missing one is a fault.
     {"NamesMissing", "Names/France.txt", Remove, "Names/France", "no resource"},

@@ -38,7 +38,9 @@ sqlite3_io_methods MakeMethods() {
     sqlite3_io_methods m{};
     m.iVersion = 3;
     m.xClose = [](sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); };
-    m.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) { return Real(f)->pMethods->xRead(Real(f), b, n, o); };
+    m.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
+        return Real(f)->pMethods->xRead(Real(f), b, n, o);
+    };
     m.xWrite = [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
         return g_writeError != SQLITE_OK ? g_writeError : Real(f)->pMethods->xWrite(Real(f), b, n, o);
     };
@@ -237,7 +239,8 @@ TEST_F(SettingsFaultTest, NoFaultOfTheDiskOrAnotherGameLosesSavedProgress) {
         EXPECT_EQ(seen.messagesAtOpen, fault.foundAtOpen ? 1 : 0) << name << ": " << seen.firstMessage;
         EXPECT_EQ(seen.messagesAfterAWrite, seen.messagesAtOpen + 1) << name;
         EXPECT_EQ(seen.messagesAfterMore, seen.messagesAfterAWrite) << name;
-        EXPECT_NE(std::string(seen.firstMessage).find(fault.says), std::string::npos) << name << ": " << seen.firstMessage;
+        EXPECT_NE(std::string(seen.firstMessage).find(fault.says), std::string::npos)
+            << name << ": " << seen.firstMessage;
         EXPECT_NE(std::string(seen.firstMessage).find(file.string()), std::string::npos) << name;
         EXPECT_TRUE(seen.progressShown) << name;
         EXPECT_FALSE(seen.movedAside) << name;

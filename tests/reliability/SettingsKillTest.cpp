@@ -70,7 +70,8 @@ TEST(SettingsKillTest, EveryReturnedWriteSurvivesSigkillAtRandomMoments) {
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own with status " << status << " at kill " << kill;
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own with status " << status << " at kill "
+                                         << kill;
 
         std::int64_t s = 0, lastReported = next - 1;
         while (::read(fds[0], &s, sizeof s) == sizeof s) {

@@ -135,8 +135,8 @@ TEST(FontFileTest, ABadFontIsNamedAndTheNextOneIsUsed) {
     {
         Bytes cut = ShippedFont();
         cut.resize(5000);
-        std::ofstream(bad, std::ios::binary).write(reinterpret_cast<const char*>(cut.data()),
-                                                   static_cast<std::streamsize>(cut.size()));
+        std::ofstream(bad, std::ios::binary)
+            .write(reinterpret_cast<const char*>(cut.data()), static_cast<std::streamsize>(cut.size()));
     }
     std::vector<std::string> said;
     Log::SetSink([&](LogLevel, std::string_view line) { said.emplace_back(line); });

@@ -21,7 +21,8 @@ TEST(MatrixTest, ModelMatrixPlacesPointsAsTheTransformDoes) {
     parent.SetEulerAngles({10, 35, -20});
     parent.SetLocalScale({2, 0.5f, 1.5f});
     const Matrix4 m = Matrix4::TRS(parent.position(), parent.rotation(), parent.localScale());
-    for (const Vector3& p : {Vector3(1, 2, 3), Vector3(-0.5f, 0, 4)}) ExpectNear(m.MultiplyPoint(p), parent.TransformPoint(p));
+    for (const Vector3& p : {Vector3(1, 2, 3), Vector3(-0.5f, 0, 4)})
+        ExpectNear(m.MultiplyPoint(p), parent.TransformPoint(p));
 }
 
 // The view the renderer builds for itself must agree with the camera's, or
@@ -38,8 +39,11 @@ TEST(MatrixTest, OwnViewMatchesTheCameraOfTheSameTransform) {
                                                    540, 960, camera.nearClipPlane(), camera.farClipPlane());
     const RenderView fromCamera = RenderView::FromCamera(camera, 540, 960);
     for (int i = 0; i < 16; ++i) {
-        EXPECT_NEAR(own.view.m[static_cast<std::size_t>(i)], fromCamera.view.m[static_cast<std::size_t>(i)], 1e-4f) << i;
-        EXPECT_NEAR(own.projection.m[static_cast<std::size_t>(i)], fromCamera.projection.m[static_cast<std::size_t>(i)], 1e-4f) << i;
+        EXPECT_NEAR(own.view.m[static_cast<std::size_t>(i)], fromCamera.view.m[static_cast<std::size_t>(i)], 1e-4f)
+            << i;
+        EXPECT_NEAR(own.projection.m[static_cast<std::size_t>(i)], fromCamera.projection.m[static_cast<std::size_t>(i)],
+                    1e-4f)
+            << i;
     }
     // A point straight ahead lands in the middle of the picture.
     const Vector3 ahead = object.transform().position() + object.transform().forward() * 30;

@@ -46,7 +46,8 @@ TEST(PrimitiveMeshTest, RoundShapesShareVertices) {
 
 INSTANTIATE_TEST_SUITE_P(AllShapes, PrimitiveMeshTest,
                          ::testing::Values(MeshKind::Box, MeshKind::Plane, MeshKind::Sphere, MeshKind::Cylinder,
-                                           MeshKind::Cone, MeshKind::SmallSphere, MeshKind::Dome, MeshKind::SmallCylinder));
+                                           MeshKind::Cone, MeshKind::SmallSphere, MeshKind::Dome,
+                                           MeshKind::SmallCylinder));
 
 TEST(PrimitiveMeshTest, DomeIsTheUpperHalfOnly) {
     for (const MeshVertex& v : PrimitiveMesh::Build(MeshKind::Dome).vertices) EXPECT_GE(v.py, -1e-5f);

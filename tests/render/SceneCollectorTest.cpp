@@ -131,10 +131,10 @@ TEST_F(SceneCollectorTest, FigureWearsItsColoursAndScalesWithItsHeight) {
 
 // What the camera cannot see is left out; what it sees in part stays.
 TEST_F(SceneCollectorTest, LeavesOutWhatIsOffScreen) {
-    Mesh(PrimitiveType::Box, {0, 1, 20}, {2, 2, 2});        // ahead
-    Mesh(PrimitiveType::Box, {0, 1, -20}, {2, 2, 2});       // behind the camera
-    Mesh(PrimitiveType::Box, {60, 1, 20}, {2, 2, 2});       // far to the side
-    Mesh(PrimitiveType::Box, {6, 1, 20}, {4, 2, 2});        // across the right edge
+    Mesh(PrimitiveType::Box, {0, 1, 20}, {2, 2, 2});   // ahead
+    Mesh(PrimitiveType::Box, {0, 1, -20}, {2, 2, 2});  // behind the camera
+    Mesh(PrimitiveType::Box, {60, 1, 20}, {2, 2, 2});  // far to the side
+    Mesh(PrimitiveType::Box, {6, 1, 20}, {4, 2, 2});   // across the right edge
     GameObject& person = engine.scene().CreateGameObject("Person");
     person.transform().SetPosition({-60, 0, 20});
     person.AddComponent<CharacterFigure>();

@@ -27,13 +27,18 @@ TEST(TextLayoutTest, DecodesUtf8AndMarksBrokenBytes) {
     };
     const Case cases[] = {
         {"Ab", U"Ab"},
-        {"\xC5\x81\xC3\xB3" "d\xC5\xBA", U"Łódź"},
+        {"\xC5\x81\xC3\xB3"
+         "d\xC5\xBA",
+         U"Łódź"},
         {"\xD0\x96", U"Ж"},
         {"\xE2\x80\xA6", U"…"},
         {"\xF0\x9F\x94\xA5", U"\U0001F525"},
-        {"a\xC3", U"a\uFFFD"},           // cut short at the end
-        {"\xC3(", U"\uFFFD("},           // continuation byte missing
-        {"\xFF" "b", U"\uFFFD" "b"},     // never a lead byte
+        {"a\xC3", U"a\uFFFD"},  // cut short at the end
+        {"\xC3(", U"\uFFFD("},  // continuation byte missing
+        {"\xFF"
+         "b",
+         U"\uFFFD"
+         "b"},  // never a lead byte
     };
     std::vector<char32_t> out;
     for (const Case& c : cases) {

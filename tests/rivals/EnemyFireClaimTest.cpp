@@ -2,9 +2,9 @@
 
 #include "fires/BuildingFireController.h"
 #include "fires/CityFirestController.h"
+#include "flow/GameData.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/Rigidbody.h"
-#include "flow/GameData.h"
 #include "teams/CollisionController.h"
 #include "ui/RadialBarController.h"
 

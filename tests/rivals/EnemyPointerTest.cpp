@@ -16,7 +16,8 @@ protected:
                                        root.AddComponent<RectTransform>();
                                        EnemyCompas& compass = root.AddComponent<EnemyCompas>();
                                        compass.pointerImage = &root.AddComponent<Image>();
-                                       GameObject& counter = Scene::Current().CreateGameObject("Counter", &root.transform());
+                                       GameObject& counter =
+                                           Scene::Current().CreateGameObject("Counter", &root.transform());
                                        compass.counterTextRectTransform = &counter.AddComponent<RectTransform>();
                                        compass.counterCircleImage = &counter.AddComponent<Image>();
                                        compass.counterText = &counter.AddComponent<Text>();

@@ -23,19 +23,19 @@ TEST_P(CatchUpTest, MultipliesOnlyWhenFarEnoughBehind) {
     EXPECT_EQ(grow.CatchUp(c.increment, c.rivalScore, c.playerScore), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CatchUpTest,
-    ::testing::Values(
-        // A rival with score 0 always lags, even against a player with 0.
-        CatchUpCase{2, 5, 3, 0, 0, 6},
-        // Lag 1: the player needs at least twice the rival's score.
-        CatchUpCase{2, 1, 3, 10, 20, 6}, CatchUpCase{2, 1, 3, 10, 19, 3},
-        // 1.5 turns 3 into 4 and leaves 1 at 1 (truncated).
-        CatchUpCase{1.5f, 1, 3, 0, 0, 4}, CatchUpCase{1.5f, 1, 1, 0, 0, 1},
-        // A rival ahead of the player gains the plain increment.
-        CatchUpCase{1.5f, 1, 3, 50, 10, 3},
-        // Authored values far beyond the tuning check's bounds stop at the end of int.
-        CatchUpCase{3e38f, 1, 5, 0, 0, 2147483647}, CatchUpCase{3e38f, 1, -5, 0, 0, -2147483647 - 1}));
+INSTANTIATE_TEST_SUITE_P(Cases, CatchUpTest,
+                         ::testing::Values(
+                             // A rival with score 0 always lags, even against a player with 0.
+                             CatchUpCase{2, 5, 3, 0, 0, 6},
+                             // Lag 1: the player needs at least twice the rival's score.
+                             CatchUpCase{2, 1, 3, 10, 20, 6}, CatchUpCase{2, 1, 3, 10, 19, 3},
+                             // 1.5 turns 3 into 4 and leaves 1 at 1 (truncated).
+                             CatchUpCase{1.5f, 1, 3, 0, 0, 4}, CatchUpCase{1.5f, 1, 1, 0, 0, 1},
+                             // A rival ahead of the player gains the plain increment.
+                             CatchUpCase{1.5f, 1, 3, 50, 10, 3},
+                             // Authored values far beyond the tuning check's bounds stop at the end of int.
+                             CatchUpCase{3e38f, 1, 5, 0, 0, 2147483647},
+                             CatchUpCase{3e38f, 1, -5, 0, 0, -2147483647 - 1}));
 
 using ScoreGrowthTest = RivalFixture;
 

@@ -132,12 +132,11 @@ TEST_P(ChainHitTest, EndsCostOneMemberMiddleCostsTheChain) {
 }
 
 using F = ChainMember::Fate;
-INSTANTIATE_TEST_SUITE_P(
-    HitTable, ChainHitTest,
-    ::testing::Values(HitCase{5, 0, 4, {F::Thrown, F::InTeam, F::InTeam, F::InTeam, F::InTeam}},
-                      HitCase{2, 1, 1, {F::InTeam, F::Thrown}},
-                      HitCase{5, 2, 0, {F::FlewUp, F::FlewUp, F::FlewUp, F::FlewUp, F::FlewUp}},
-                      HitCase{1, 0, 0, {F::Thrown}}));
+INSTANTIATE_TEST_SUITE_P(HitTable, ChainHitTest,
+                         ::testing::Values(HitCase{5, 0, 4, {F::Thrown, F::InTeam, F::InTeam, F::InTeam, F::InTeam}},
+                                           HitCase{2, 1, 1, {F::InTeam, F::Thrown}},
+                                           HitCase{5, 2, 0, {F::FlewUp, F::FlewUp, F::FlewUp, F::FlewUp, F::FlewUp}},
+                                           HitCase{1, 0, 0, {F::Thrown}}));
 
 TEST_F(CommandLeaderTest, DestroyTeamSendsEveryoneUpWithoutACountEvent) {
     auto members = Recruit(3);

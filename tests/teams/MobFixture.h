@@ -113,7 +113,8 @@ protected:
         leader.bodyCollider = &leader.object->AddComponent<CapsuleCollider>();
         leader.bodyCollider->SetCenter({0, 1, 0});
         leader.data = &leader.object->AddComponent<ActorDataForChainConnect>();
-        leader.data->firehoseConnectPoint = &engine.scene().CreateGameObject("HosePoint", &leader.object->transform()).transform();
+        leader.data->firehoseConnectPoint =
+            &engine.scene().CreateGameObject("HosePoint", &leader.object->transform()).transform();
         leader.team = &leader.object->AddComponent<CommandLeader>();
         GameObject& jet = engine.scene().CreateGameObject("Jet", &leader.object->transform());
         jet.transform().SetLocalPosition({0, 1, 2});

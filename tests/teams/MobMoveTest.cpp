@@ -20,7 +20,9 @@ protected:
         leader.body->SetVelocity(velocity);
         engine.Frame(Time::fixedDeltaTime());
     }
-    float Gap() const { return Vector3::Distance(leader.object->transform().position(), follower->transform().position()); }
+    float Gap() const {
+        return Vector3::Distance(leader.object->transform().position(), follower->transform().position());
+    }
 
     TestLeader leader;
     MobController* follower = nullptr;

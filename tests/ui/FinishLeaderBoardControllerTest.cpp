@@ -36,7 +36,9 @@ protected:
     FinishLeaderboardRow& Row(GameObject& parent) {
         GameObject& go = scene.CreateGameObject("Row", &parent.transform());
         auto& row = go.AddComponent<FinishLeaderboardRow>();
-        auto label = [&](const char* name) { return &scene.CreateGameObject(name, &go.transform()).AddComponent<Text>(); };
+        auto label = [&](const char* name) {
+            return &scene.CreateGameObject(name, &go.transform()).AddComponent<Text>();
+        };
         row.placePostfix = ".";
         row.placeText = label("Place");
         row.nameText = label("Name");

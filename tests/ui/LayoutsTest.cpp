@@ -7,8 +7,8 @@
 #include "platform/animation/TweenSystem.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/Engine.h"
-#include "platform/input/Screen.h"
 #include "platform/core/Transform.h"
+#include "platform/input/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -89,7 +89,8 @@ TEST_F(LayoutsTest, EveryTeamColourReadsOnItsRowOfEitherBoard) {
     LeaderboardRow& live = *LeaderboardLayout::BuildLive(canvas).row2;
     RectTransform& area = scene.CreateGameObject("Area", &canvas).AddComponent<RectTransform>();
     area.sizeDelta = {900, 700};
-    FinishLeaderboardRow& finish = *LeaderboardLayout::BuildFinish(scene.CreateGameObject("Results"), area.transform()).rows[1];
+    FinishLeaderboardRow& finish =
+        *LeaderboardLayout::BuildFinish(scene.CreateGameObject("Results"), area.transform()).rows[1];
     scene.EndBuild();
     const Color plate = live.transform().GetChild(0).gameObject().GetComponent<Image>()->color();
     struct Board {
@@ -99,10 +100,14 @@ TEST_F(LayoutsTest, EveryTeamColourReadsOnItsRowOfEitherBoard) {
         Color backdrop;
     };
     const Board boards[] = {
-        {"live", [&](const Color& c) { live.SetPlace("Ann", 2, 10, c); }, {live.nameText, live.scoreText},
+        {"live",
+         [&](const Color& c) { live.SetPlace("Ann", 2, 10, c); },
+         {live.nameText, live.scoreText},
          TextContrast::Over(live.rowImage->color(), TextContrast::Over(plate, Color::white()))},
-        {"finish", [&](const Color& c) { finish.SetPlace("Ann", 2, 10, 3, false, c); },
-         {finish.nameText, finish.scoreText, finish.firesText}, TextContrast::Over(finish.rowImage->color(), Color::white())},
+        {"finish",
+         [&](const Color& c) { finish.SetPlace("Ann", 2, 10, 3, false, c); },
+         {finish.nameText, finish.scoreText, finish.firesText},
+         TextContrast::Over(finish.rowImage->color(), Color::white())},
     };
     const float levels[] = {0, 0.33f, 0.66f, 1};
     for (const Board& board : boards)
@@ -134,7 +139,8 @@ TEST(TextContrastTest, RatiosFollowLuminanceAndTintsKeepTheirHue) {
     // Two dark teams of near hues stay apart: brightened, not washed to pastels.
     const Color wine = TextContrast::Readable(Color::FromBytes(150, 0, 80), Color::black());
     EXPECT_LT(wine.g, 0.3f * wine.r);
-    EXPECT_LT(TextContrast::RelativeLuminance(onLight), TextContrast::RelativeLuminance(Color::FromBytes(240, 228, 66)));
+    EXPECT_LT(TextContrast::RelativeLuminance(onLight),
+              TextContrast::RelativeLuminance(Color::FromBytes(240, 228, 66)));
 }
 
 TEST_F(LayoutsTest, FinishTableFillsItsRowsInTheMenuArea) {

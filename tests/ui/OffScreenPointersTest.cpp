@@ -110,9 +110,10 @@ protected:
         }
         const std::size_t before = spawner->compasesContainer->children().size();
         spawner->CreateCompass(body.transform(), controller, red);
-        EnemyCompas* compass = spawner->compasesContainer->children().size() > before
-                                   ? spawner->compasesContainer->children().back()->gameObject().GetComponent<EnemyCompas>()
-                                   : nullptr;
+        EnemyCompas* compass =
+            spawner->compasesContainer->children().size() > before
+                ? spawner->compasesContainer->children().back()->gameObject().GetComponent<EnemyCompas>()
+                : nullptr;
         return {&body.transform(), &team, compass};
     }
 
@@ -153,8 +154,9 @@ TEST_F(OffScreenPointersTest, PlacedOnTheBorderTowardsTheTargetAndTintedInTheTea
     EXPECT_NEAR(d.canvasPosition().y, 1920, 1e-2f) << "the top-right corner, whatever the HUD shows there";
     EXPECT_NEAR(d.transform().localEulerAngles().z, 45, 1e-3f);
     // The counter stays upright while the arrow turns, and counts the captain.
-    EXPECT_NEAR(Quaternion::Angle(diagonal.compass->counterTextRectTransform->transform().rotation(),
-                                  Quaternion::identity()), 0, 1e-3f);
+    EXPECT_NEAR(
+        Quaternion::Angle(diagonal.compass->counterTextRectTransform->transform().rotation(), Quaternion::identity()),
+        0, 1e-3f);
     EXPECT_EQ(right.compass->counterText->text(), "5");
     EXPECT_EQ(right.compass->pointerImage->color(), red.color());
     EXPECT_EQ(right.compass->counterCircleImage->color(), red.color());
@@ -171,12 +173,18 @@ TEST_F(OffScreenPointersTest, PlacementPutsEveryDirectionOnTheBorderInACornerFor
     // as soon as both |cos| and |sin| reach 0.5, the top band included.
     const float c30 = std::cos(30 * Mathf::Deg2Rad), s30 = std::sin(30 * Mathf::Deg2Rad);
     const Case cases[] = {
-        {{1080, 1920}, {1, 0, 0}, {1080, 960}, 0},       {{1080, 1920}, {1, 0, 1}, {1080, 1920}, 45},
-        {{1080, 1920}, {0, 0, 1}, {540, 1920}, 90},      {{1080, 1920}, {-1, 0, 1}, {0, 1920}, 135},
-        {{1080, 1920}, {-1, 0, 0}, {0, 960}, 180},       {{1080, 1920}, {-1, 0, -1}, {0, 0}, -135},
-        {{1080, 1920}, {0, 0, -1}, {540, 0}, -90},       {{1080, 1920}, {1, 0, -1}, {1080, 0}, -45},
-        {{1080, 1920}, {c30, 0, s30}, {1080, 1920}, 30}, {{1080, 1920}, {0.9f, 0, 0.3f}, {1080, 960 + 1920 * 0.3f / std::sqrt(0.9f)}, 18.43495f},
-        {{540, 960}, {0, 0, 1}, {270, 960}, 90},         {{540, 960}, {-1, 0, 1}, {0, 960}, 135},
+        {{1080, 1920}, {1, 0, 0}, {1080, 960}, 0},
+        {{1080, 1920}, {1, 0, 1}, {1080, 1920}, 45},
+        {{1080, 1920}, {0, 0, 1}, {540, 1920}, 90},
+        {{1080, 1920}, {-1, 0, 1}, {0, 1920}, 135},
+        {{1080, 1920}, {-1, 0, 0}, {0, 960}, 180},
+        {{1080, 1920}, {-1, 0, -1}, {0, 0}, -135},
+        {{1080, 1920}, {0, 0, -1}, {540, 0}, -90},
+        {{1080, 1920}, {1, 0, -1}, {1080, 0}, -45},
+        {{1080, 1920}, {c30, 0, s30}, {1080, 1920}, 30},
+        {{1080, 1920}, {0.9f, 0, 0.3f}, {1080, 960 + 1920 * 0.3f / std::sqrt(0.9f)}, 18.43495f},
+        {{540, 960}, {0, 0, 1}, {270, 960}, 90},
+        {{540, 960}, {-1, 0, 1}, {0, 960}, 135},
     };
     for (const Case& c : cases) {
         Screen::SetSize(static_cast<int>(c.screen.x), static_cast<int>(c.screen.y));

@@ -96,7 +96,7 @@ TEST_F(UIControllerTest, WarningsStayShownAndTheLastSecondsCountDown) {
         lastSeconds.push_back(hud->fiveSecondsLeftText->text());
     }
     EXPECT_EQ(lastSeconds, (std::vector<std::string>{"Hurry!", "Hurry!", "Hurry!", "Hurry!", "Hurry!", "Hurry!",
-                                                      "Hurry!", "5", "4", "3", "2", "1", "0"}));
+                                                     "Hurry!", "5", "4", "3", "2", "1", "0"}));
     EXPECT_TRUE(hud->tenSecondsLeftAnimController->GetBool(UIController::IS_SHOW));
     EXPECT_TRUE(hud->fiveSecondsLeftAnimController->GetBool(UIController::IS_SHOW));
 }

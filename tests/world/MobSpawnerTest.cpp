@@ -49,7 +49,8 @@ protected:
     std::vector<MobController*> Mobs() {
         std::vector<MobController*> mobs;
         for (Component* c : engine.scene().components())
-            if (auto* mob = dynamic_cast<MobController*>(c); mob && !mob->gameObject().IsDestroyed()) mobs.push_back(mob);
+            if (auto* mob = dynamic_cast<MobController*>(c); mob && !mob->gameObject().IsDestroyed())
+                mobs.push_back(mob);
         return mobs;
     }
     static bool At(const MobController& mob, const Vector3& p) {

@@ -33,9 +33,8 @@ protected:
     void SetUp() override {
         _previousRoot = Resources::Root();
         // One folder per test and process: ctest runs tests side by side.
-        _root = fs::path(::testing::TempDir()) /
-                ("brigade_names_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        _root = fs::path(::testing::TempDir()) / ("brigade_names_" + std::to_string(::getpid()) + "_" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(_root / "Names");
         Resources::SetRoot(_root);
         Log::SetSink([this](LogLevel, std::string_view line) { logged += std::string(line) + "\n"; });
@@ -96,8 +95,8 @@ protected:
     // Built the way the scene builds it: entries authored before creation.
     NamesAndCountry& Make() {
         ObjectTemplate t{"Names", [](GameObject& root) {
-                             root.AddComponent<NamesAndCountry>().countryNames = {
-                                 Entry("A"), Entry("B"), Entry("C"), Entry("Missing")};
+                             root.AddComponent<NamesAndCountry>().countryNames = {Entry("A"), Entry("B"), Entry("C"),
+                                                                                  Entry("Missing")};
                          }};
         return *Instantiate(t).GetComponent<NamesAndCountry>();
     }

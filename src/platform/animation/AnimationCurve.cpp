@@ -22,8 +22,8 @@ AnimationCurve AnimationCurve::EaseInOut(float time0, float value0, float time1,
 }
 
 void AnimationCurve::AddKey(const Keyframe& key) {
-    auto at = std::lower_bound(_keys.begin(), _keys.end(), key.time,
-                               [](const Keyframe& k, float t) { return k.time < t; });
+    auto at =
+        std::lower_bound(_keys.begin(), _keys.end(), key.time, [](const Keyframe& k, float t) { return k.time < t; });
     if (at != _keys.end() && at->time == key.time)
         *at = key;
     else
@@ -47,8 +47,7 @@ float AnimationCurve::Evaluate(float time) const {
     if (_keys.size() == 1 || std::isnan(time)) return _keys.front().value;
     const float t = Wrap(time);
     // First key strictly after t; the segment is the one before it.
-    auto next = std::upper_bound(_keys.begin(), _keys.end(), t,
-                                 [](float v, const Keyframe& k) { return v < k.time; });
+    auto next = std::upper_bound(_keys.begin(), _keys.end(), t, [](float v, const Keyframe& k) { return v < k.time; });
     if (next == _keys.begin()) return next->value;
     if (next == _keys.end()) return _keys.back().value;
     const Keyframe& a = *(next - 1);

@@ -36,7 +36,9 @@ public:
     static Tween LocalMove(Transform& target, const Vector3& to, float duration);
     // Local scale.
     static Tween Scale(Transform& target, const Vector3& to, float duration);
-    static Tween Scale(Transform& target, float to, float duration) { return Scale(target, Vector3{to, to, to}, duration); }
+    static Tween Scale(Transform& target, float to, float duration) {
+        return Scale(target, Vector3{to, to, to}, duration);
+    }
     template <FadeTarget T>
     static Tween Fade(T& target, float alpha, float duration) {
         return Fade(

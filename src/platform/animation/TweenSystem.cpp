@@ -26,12 +26,11 @@ TweenSystem* TweenSystem::Current() {
 }
 
 int TweenSystem::activeCount() const {
-    return static_cast<int>(std::count_if(_records.begin(), _records.end(),
-                                          [](const Record& r) { return r.active && r.target; }));
+    return static_cast<int>(
+        std::count_if(_records.begin(), _records.end(), [](const Record& r) { return r.active && r.target; }));
 }
 
-Tween TweenSystem::Start(Property property, Object& target, Transform* transform, const Vector3& to,
-                         float duration) {
+Tween TweenSystem::Start(Property property, Object& target, Transform* transform, const Vector3& to, float duration) {
     std::uint32_t index;
     if (!_free.empty()) {
         index = _free.back();

@@ -36,8 +36,8 @@ const fs::path& Resources::Root() { return RootPath(); }
 fs::path Resources::FindDefaultRoot() {
     if (const char* env = std::getenv("BRIGADE_RESOURCES"); env && *env) return fs::path(env);
     fs::path dir = ExecutableDirectory();
-    for (const fs::path& candidate : {dir / "resources", dir.parent_path() / "resources",
-                                      dir.parent_path() / "share" / "brigade" / "resources"}) {
+    for (const fs::path& candidate :
+         {dir / "resources", dir.parent_path() / "resources", dir.parent_path() / "share" / "brigade" / "resources"}) {
         std::error_code ec;
         if (fs::is_directory(candidate, ec)) return candidate;
     }

@@ -16,9 +16,8 @@ namespace brigade {
 class Resources {
 public:
     // Turns a file of a folder into an object template, or says why it cannot.
-    using TemplateFactory =
-        std::function<std::optional<ObjectTemplate>(const std::string& name, const std::filesystem::path& file,
-                                                    std::string& error)>;
+    using TemplateFactory = std::function<std::optional<ObjectTemplate>(
+        const std::string& name, const std::filesystem::path& file, std::string& error)>;
 
     static void SetRoot(const std::filesystem::path& root);
     static const std::filesystem::path& Root();

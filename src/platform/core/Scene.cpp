@@ -192,7 +192,8 @@ void Scene::ProcessDestroyed() {
         std::erase_if(_components, [](Component* c) { return c->_destroyed; });
         for (HookUsers* users : {&_physicsStepUsers, &_frameUsers, &_lateFrameUsers})
             std::erase_if(users->components, [](const Component* c) { return c->_destroyed; });
-        std::erase_if(_objects, [](const std::unique_ptr<GameObject>& go) { return go->_components.front()->_destroyed; });
+        std::erase_if(_objects,
+                      [](const std::unique_ptr<GameObject>& go) { return go->_components.front()->_destroyed; });
     }
     Validate();
 }

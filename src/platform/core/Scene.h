@@ -27,8 +27,8 @@ public:
     static Scene& Current();
 
     GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
-    GameObject& Instantiate(const ObjectTemplate& objectTemplate, const Vector3& position,
-                            const Quaternion& rotation, Transform* parent = nullptr);
+    GameObject& Instantiate(const ObjectTemplate& objectTemplate, const Vector3& position, const Quaternion& rotation,
+                            Transform* parent = nullptr);
     void Destroy(GameObject& object);
     // Destroys every object at once (scene unload).
     void DestroyAll();

@@ -13,7 +13,7 @@ namespace brigade {
 namespace {
 Scheduler* g_current = nullptr;
 constexpr double DUE_TOLERANCE = 1e-6;
-}
+}  // namespace
 
 Scheduler::Scheduler() : _previous(g_current) {
     g_current = this;
@@ -182,9 +182,8 @@ void Scheduler::RunDue() {
             ++i;
         }
     }
-    std::sort(_due.begin(), _due.end(), [](const Timer& a, const Timer& b) {
-        return a.due != b.due ? a.due < b.due : a.seq < b.seq;
-    });
+    std::sort(_due.begin(), _due.end(),
+              [](const Timer& a, const Timer& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
     for (std::size_t i = 0; i < _due.size(); ++i) {
         Timer t = _due[i];
         if (!OwnerRuns(t)) continue;

@@ -26,10 +26,30 @@ struct Vector3 {
     constexpr Vector3 operator-() const { return {-x, -y, -z}; }
     constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
     constexpr Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
-    Vector3& operator+=(const Vector3& o) { x += o.x; y += o.y; z += o.z; return *this; }
-    Vector3& operator-=(const Vector3& o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-    Vector3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
-    Vector3& operator/=(float s) { x /= s; y /= s; z /= s; return *this; }
+    Vector3& operator+=(const Vector3& o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    Vector3& operator-=(const Vector3& o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
+    Vector3& operator*=(float s) {
+        x *= s;
+        y *= s;
+        z *= s;
+        return *this;
+    }
+    Vector3& operator/=(float s) {
+        x /= s;
+        y /= s;
+        z /= s;
+        return *this;
+    }
     constexpr bool operator==(const Vector3&) const = default;
 
     float magnitude() const { return std::sqrt(x * x + y * y + z * z); }
@@ -63,7 +83,9 @@ struct Vector3 {
         if (denom < 1e-15f) return 0.0f;
         return std::acos(Mathf::Clamp(Dot(a, b) / denom, -1.0f, 1.0f)) * Mathf::Rad2Deg;
     }
-    static constexpr Vector3 ProjectOnPlane(const Vector3& v, const Vector3& n) { return v - n * (Dot(v, n) / Dot(n, n)); }
+    static constexpr Vector3 ProjectOnPlane(const Vector3& v, const Vector3& n) {
+        return v - n * (Dot(v, n) / Dot(n, n));
+    }
 };
 
 inline constexpr Vector3 operator*(float s, const Vector3& v) { return v * s; }

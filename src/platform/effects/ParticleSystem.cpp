@@ -67,8 +67,7 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::EmitOne() {
     if (static_cast<int>(_particles.size()) >= maxParticles) return;
-    if (_particles.size() == _particles.capacity())
-        _particles.reserve(std::max(RoomForARun(), _particles.size() + 1));
+    if (_particles.size() == _particles.capacity()) _particles.reserve(std::max(RoomForARun(), _particles.size() + 1));
     Vector3 position;
     Vector3 direction;
     if (shape.type == ParticleShapeType::Cone) {

@@ -98,9 +98,7 @@ bool InputSystem::ApplyMouse(const InputEvent& event) {
             _mouse.held = _mouse.pressed = true;
             _mouse.position = _mouse.pressPosition = event.position;
             return true;
-        case InputEvent::Kind::Move:
-            _mouse.position = event.position;
-            return true;
+        case InputEvent::Kind::Move: _mouse.position = event.position; return true;
         case InputEvent::Kind::Up:
         case InputEvent::Kind::Cancel:
             if (!_mouse.held) return true;

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "platform/input/InputEventText.h"
-#include "platform/input/RecordingLines.h"
 #include "platform/input/InputRecorder.h"
+#include "platform/input/RecordingLines.h"
 
 namespace brigade {
 
@@ -24,13 +24,12 @@ using InputEventText::SourceFrom;
 
 }  // namespace
 
-std::unique_ptr<RecordedInputSource> RecordedInputSource::Load(const std::filesystem::path& file,
-                                                               std::string& error) {
+std::unique_ptr<RecordedInputSource> RecordedInputSource::Load(const std::filesystem::path& file, std::string& error) {
     RecordingLines in;
     if (const RecordingLines::Opened opened = in.Open(file); opened != RecordingLines::Opened::Ok) {
         error = opened == RecordingLines::Opened::TooLarge
-                    ? fmt::format("{}: the input recording is {} bytes, more than the {} a input recording may be", file.string(), in.size(),
-                                  RecordingLines::MAX_FILE_BYTES)
+                    ? fmt::format("{}: the input recording is {} bytes, more than the {} a input recording may be",
+                                  file.string(), in.size(), RecordingLines::MAX_FILE_BYTES)
                     : fmt::format("{}: cannot open the input recording", file.string());
         return nullptr;
     }
@@ -50,8 +49,8 @@ std::unique_ptr<RecordedInputSource> RecordedInputSource::Load(const std::filesy
             if (f.size() != 2 || f[0] != InputRecorder::MAGIC) return fail("not an input recording (bad header)");
             const auto version = Number<int>(f[1]);
             if (version != InputRecorder::VERSION)
-                return fail(fmt::format("recording version {} is not supported (expected {})", f[1],
-                                        InputRecorder::VERSION));
+                return fail(
+                    fmt::format("recording version {} is not supported (expected {})", f[1], InputRecorder::VERSION));
             continue;
         }
         if (lineNumber == 2) {

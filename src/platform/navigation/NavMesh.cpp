@@ -181,7 +181,7 @@ bool NavMesh::Sample(const Vector3& sourcePosition, NavMeshHit& hit, float maxDi
 std::uint32_t NavMesh::Locate(const Vector3& point, const Vector3& halfExtents, Vector3& nearest) const {
     dtPolyRef ref = 0;
     if (!_detour || dtStatusFailed(_detour->query->findNearestPoly(Raw(point), Raw(halfExtents), &_detour->walkFilter,
-                                                                    &ref, &nearest.x)))
+                                                                   &ref, &nearest.x)))
         return 0;
     return ref;
 }
@@ -203,7 +203,8 @@ NavMeshPathStatus NavMesh::PlanPath(std::uint32_t startRef, const Vector3& start
     const dtStatus straight = d.query->findStraightPath(Raw(start), Raw(end), d.pathPolys.data(), polyCount,
                                                         d.corners.data(), nullptr, nullptr, &cornerCount, kMaxCorners);
     if (dtStatusFailed(straight) || cornerCount == 0) return NavMeshPathStatus::PathInvalid;
-    for (int i = 0; i < cornerCount; ++i) corners.push_back({d.corners[i * 3], d.corners[i * 3 + 1], d.corners[i * 3 + 2]});
+    for (int i = 0; i < cornerCount; ++i)
+        corners.push_back({d.corners[i * 3], d.corners[i * 3 + 1], d.corners[i * 3 + 2]});
     const bool partial = dtStatusDetail(found, DT_PARTIAL_RESULT) || dtStatusDetail(found, DT_BUFFER_TOO_SMALL) ||
                          dtStatusDetail(straight, DT_BUFFER_TOO_SMALL) || d.pathPolys[polyCount - 1] != endRef;
     return partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;

@@ -4,8 +4,8 @@
 #include <recastnavigation/DetourNavMeshBuilder.h>
 #include <recastnavigation/Recast.h>
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 #include <vector>
 
 #include "platform/core/Quaternion.h"
@@ -66,7 +66,8 @@ void MarkFootprint(rcContext& ctx, const NavMeshInput& in, const NavMeshInput::F
     float verts[4 * 3];
     const float signs[4][2] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
     for (int i = 0; i < 4; ++i) {
-        const Vector3 c = Vector3{f.center.x, 0, f.center.z} + turn * Vector3{signs[i][0] * halfX, 0, signs[i][1] * halfZ};
+        const Vector3 c =
+            Vector3{f.center.x, 0, f.center.z} + turn * Vector3{signs[i][0] * halfX, 0, signs[i][1] * halfZ};
         verts[i * 3 + 0] = c.x;
         verts[i * 3 + 1] = in.groundCenter.y;
         verts[i * 3 + 2] = c.z;

@@ -41,7 +41,7 @@ CapsuleCollider::Scaled CapsuleCollider::ScaledSize(const Vector3& scale) const 
 Bounds CapsuleCollider::bounds() const {
     const Scaled size = ScaledSize(worldScale());
     const float h = size.halfSegment;
-    const Vector3 axis = _direction == Direction::X ? Vector3(h, 0, 0)
+    const Vector3 axis = _direction == Direction::X   ? Vector3(h, 0, 0)
                          : _direction == Direction::Y ? Vector3(0, h, 0)
                                                       : Vector3(0, 0, h);
     const Vector3 tip = transform().rotation() * axis;

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cassert>
 #include <chrono>
-#include <optional>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "platform/core/GameObject.h"
@@ -252,7 +252,6 @@ void PhysicsWorld::SetFloorLayer(int layer, bool floor) {
     }
     _layersChanged = true;
 }
-
 
 // ---- colliders ----
 
@@ -533,8 +532,7 @@ void PhysicsWorld::PullTransforms() {
     for (Rigidbody* b : _bodies) {
         btRigidBody& body = *b->_body;
         if (b->_isKinematic || !body.isActive()) continue;
-        const btTransform frame =
-            body.getWorldTransform() * ToBt(b->_offsetPosition, b->_offsetRotation).inverse();
+        const btTransform frame = body.getWorldTransform() * ToBt(b->_offsetPosition, b->_offsetRotation).inverse();
         Transform& t = b->transform();
         t.SetPosition(FromBt(frame.getOrigin()));
         t.SetRotation(FromBt(frame.getRotation()));
@@ -589,7 +587,8 @@ int PhysicsWorld::PairKindOf(const Rigidbody& b) {
 }
 
 Collider* PhysicsWorld::ColliderOf(const btCollisionObject& o, int childIndex) const {
-    if (o.getUserIndex() == kBodyObject) return static_cast<const Rigidbody*>(o.getUserPointer())->ColliderAt(childIndex);
+    if (o.getUserIndex() == kBodyObject)
+        return static_cast<const Rigidbody*>(o.getUserPointer())->ColliderAt(childIndex);
     return static_cast<Collider*>(o.getUserPointer());
 }
 

@@ -41,7 +41,9 @@ public:
     // Solids on this layer are only ever stood on from above, as the ground
     // is: a body held at its height needs no pairs with them (see ObjectsMeet).
     void SetFloorLayer(int layer, bool floor = true);
-    bool IsFloorLayer(int layer) const { return layer >= 0 && layer < kLayerCount && (_floorLayers & (1u << layer)) != 0; }
+    bool IsFloorLayer(int layer) const {
+        return layer >= 0 && layer < kLayerCount && (_floorLayers & (1u << layer)) != 0;
+    }
 
     Vector3 gravity() const { return _gravity; }
 

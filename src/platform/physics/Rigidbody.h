@@ -85,7 +85,7 @@ private:
     // settings can be made before it joins the world.
     std::unique_ptr<btRigidBody> _body;
     std::unique_ptr<btCollisionShape> _ownShape;  // empty or compound shape
-    std::vector<Collider*> _colliders;             // in compound order
+    std::vector<Collider*> _colliders;            // in compound order
     // From the object's pose to the Bullet body's pose.
     Vector3 _offsetPosition{};
     Quaternion _offsetRotation{};

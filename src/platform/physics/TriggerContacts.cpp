@@ -48,9 +48,9 @@ void TriggerContacts::Found(Collider& a, Collider& b) {
 
 void TriggerContacts::Deliver() {
     std::sort(_found.begin(), _found.end(), [](const Contact& x, const Contact& y) { return x.key < y.key; });
-    _found.erase(std::unique(_found.begin(), _found.end(),
-                             [](const Contact& x, const Contact& y) { return x.key == y.key; }),
-                 _found.end());
+    _found.erase(
+        std::unique(_found.begin(), _found.end(), [](const Contact& x, const Contact& y) { return x.key == y.key; }),
+        _found.end());
 
     // Merge last step's open pairs with this step's finds, both sorted.
     _merged.clear();

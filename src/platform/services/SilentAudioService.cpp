@@ -8,7 +8,9 @@ void SilentAudioService::PlayEffect(std::string_view sound, float volume) {
     Log::Debug("audio: effect {} {:.2f}", sound, volume);
 }
 
-void SilentAudioService::SetLoop(std::string_view sound, float volume) { Log::Debug("audio: loop {} {:.2f}", sound, volume); }
+void SilentAudioService::SetLoop(std::string_view sound, float volume) {
+    Log::Debug("audio: loop {} {:.2f}", sound, volume);
+}
 
 void SilentAudioService::PlayMusic(std::string_view music, float volume) {
     Log::Debug("audio: music {} {:.2f}", music, volume);

@@ -46,8 +46,8 @@ SettingsStore::SettingsStore() { OpenMemory(); }
 
 SettingsStore::SettingsStore(const fs::path& file) : _file(file) {
     if (!TakeInstanceLock()) {
-        FallBackToReading(fmt::format("another Brigade is running on the data folder {}",
-                                      _file.parent_path().string()));
+        FallBackToReading(
+            fmt::format("another Brigade is running on the data folder {}", _file.parent_path().string()));
         return;
     }
     std::string error;
@@ -120,8 +120,8 @@ int SettingsStore::LoadAll(std::string& error) {
     // WAL with full sync: a returned write is on disk, and a crash mid-write
     // leaves the previous state intact.
     if (int rc = Exec(_db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", error); rc != SQLITE_OK) return rc;
-    if (int rc = Exec(_db, "CREATE TABLE IF NOT EXISTS settings (k TEXT PRIMARY KEY NOT NULL, v INTEGER NOT NULL)",
-                      error);
+    if (int rc =
+            Exec(_db, "CREATE TABLE IF NOT EXISTS settings (k TEXT PRIMARY KEY NOT NULL, v INTEGER NOT NULL)", error);
         rc != SQLITE_OK)
         return rc;
     if (int rc = ReadValues(error); rc != SQLITE_OK) return rc;
@@ -135,7 +135,8 @@ int SettingsStore::ReadValues(std::string& error) {
         return sqlite3_errcode(_db);
     }
     int rc = sqlite3_step(check);
-    const bool ok = rc == SQLITE_ROW && std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+    const bool ok =
+        rc == SQLITE_ROW && std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
     sqlite3_finalize(check);
     if (!ok) {
         // A check that could not run (busy, I/O) says nothing about the file.
@@ -165,7 +166,8 @@ int SettingsStore::ReadValues(std::string& error) {
 }
 
 bool SettingsStore::Prepare(std::string& error) {
-    if (sqlite3_prepare_v2(_db, "INSERT INTO settings (k, v) VALUES (?1, ?2) ON CONFLICT(k) DO UPDATE SET v = excluded.v",
+    if (sqlite3_prepare_v2(_db,
+                           "INSERT INTO settings (k, v) VALUES (?1, ?2) ON CONFLICT(k) DO UPDATE SET v = excluded.v",
                            -1, &_upsert, nullptr) != SQLITE_OK ||
         sqlite3_prepare_v2(_db, "DELETE FROM settings WHERE k = ?1", -1, &_delete, nullptr) != SQLITE_OK) {
         error = sqlite3_errmsg(_db);
@@ -202,15 +204,15 @@ void SettingsStore::FallBackToReading(const std::string& why) {
     std::error_code ec;
     std::string error;
     if (!fs::exists(_file, ec)) {
-        Log::Error("settings store {}: {}; it is not created, and progress is not saved this run", _file.string(),
-                   why);
+        Log::Error("settings store {}: {}; it is not created, and progress is not saved this run", _file.string(), why);
     } else if (OpenReadOnly(error)) {
-        Log::Error("settings store {}: {}; the saved progress is shown, but nothing is saved this run",
-                   _file.string(), why);
+        Log::Error("settings store {}: {}; the saved progress is shown, but nothing is saved this run", _file.string(),
+                   why);
     } else {
-        Log::Error("settings store {}: {}, nor read ({}); the file is left as it is, and this run starts from "
-                   "defaults and saves nothing",
-                   _file.string(), why, error);
+        Log::Error(
+            "settings store {}: {}, nor read ({}); the file is left as it is, and this run starts from "
+            "defaults and saves nothing",
+            _file.string(), why, error);
     }
 }
 
@@ -247,8 +249,8 @@ void SettingsStore::MoveAside(const std::string& reason) {
 void SettingsStore::ReportUnsaved(std::string_view key, const std::string& why) {
     if (_reportedUnsaved) return;
     _reportedUnsaved = true;
-    Log::Error("settings store {}: could not save \"{}\" ({}); this run's changes are kept until it ends", _file.string(),
-               key, why);
+    Log::Error("settings store {}: could not save \"{}\" ({}); this run's changes are kept until it ends",
+               _file.string(), key, why);
 }
 
 int SettingsStore::GetInt(std::string_view key, int defaultValue) const {

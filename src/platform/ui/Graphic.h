@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/core/Color.h"
 #include "platform/animation/IFadeTarget.h"
+#include "platform/core/Color.h"
 #include "platform/core/Component.h"
 
 namespace brigade {

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/core/Color.h"
 #include "platform/animation/IFadeTarget.h"
+#include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/Vector2.h"
 #include "platform/graphics/Sprite.h"

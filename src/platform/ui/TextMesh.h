@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/core/Color.h"
 #include "platform/animation/IFadeTarget.h"
+#include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/ui/TextAlignment.h"
 

@@ -58,7 +58,8 @@ void UiEventSystem::BeginFrame() {
 bool UiEventSystem::IsPointerOverUi(Vector2 screenPoint) { return Canvas::Raycast(screenPoint) != nullptr; }
 
 UiEventSystem::Press* UiEventSystem::Find(int pointerId) {
-    auto it = std::find_if(_presses.begin(), _presses.end(), [&](const Press& p) { return p.data.pointerId == pointerId; });
+    auto it =
+        std::find_if(_presses.begin(), _presses.end(), [&](const Press& p) { return p.data.pointerId == pointerId; });
     return it == _presses.end() ? nullptr : &*it;
 }
 
@@ -113,7 +114,8 @@ void UiEventSystem::Up(int pointerId, Vector2 position, bool cancelled) {
     press.data.delta = position - press.data.position;
     press.data.position = position;
     Component* c = press.handlerComponent.get();
-    if (c && c->isActiveAndEnabled()) Scene::SafeCall(*c, "OnPointerUp", [&] { press.handler->OnPointerUp(press.data); });
+    if (c && c->isActiveAndEnabled())
+        Scene::SafeCall(*c, "OnPointerUp", [&] { press.handler->OnPointerUp(press.data); });
     if (cancelled) return;
     GameObject* target = press.tapTarget.get();
     if (target && TapTargetAt(position) == target) Tap(*target);

@@ -114,7 +114,8 @@ bool Window::PollEvents() {
                 if (_onWheel) {
                     int mx = 0, my = 0;
                     SDL_GetMouseState(&mx, &my);
-                    const float notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
+                    const float notches =
+                        e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
                     _onWheel(ToPixels(static_cast<float>(mx), static_cast<float>(my)), notches);
                 }
                 break;

@@ -45,9 +45,7 @@ std::shared_ptr<const AnimatorController> MenuController() {
 class AnimatorTest : public ::testing::Test {
 protected:
     void SetUp() override { animator.SetController(MenuController()); }
-    std::string Current(int layer = 0) const {
-        return std::string(animator.GetCurrentAnimatorStateInfo(layer).name);
-    }
+    std::string Current(int layer = 0) const { return std::string(animator.GetCurrentAnimatorStateInfo(layer).name); }
     Engine engine;
     GameObject& go = engine.scene().CreateGameObject("Menu");
     Animator& animator = go.AddComponent<Animator>();
@@ -135,8 +133,9 @@ TEST_F(AnimatorTest, StateCurvesMoveTheObjectAndBlendDuringACrossFade) {
     data.name = "Pulse";
     data.layers = {{.name = "Base",
                     .states = {{"Small", Motion(1, true, {{ClipProperty::ScaleX, AnimationCurve::Linear(0, 1, 1, 1)}})},
-                               {"Big", Motion(1, true, {{ClipProperty::ScaleX, AnimationCurve::Linear(0, 3, 1, 3)},
-                                                        {ClipProperty::PositionY, AnimationCurve::Linear(0, 0, 1, 2)}})}}}};
+                               {"Big", Motion(1, true,
+                                              {{ClipProperty::ScaleX, AnimationCurve::Linear(0, 3, 1, 3)},
+                                               {ClipProperty::PositionY, AnimationCurve::Linear(0, 0, 1, 2)}})}}}};
     animator.SetController(AnimatorController::Create(data));
     go.transform().SetLocalScale({5, 5, 5});
     animator.Update(0.1f);

@@ -78,7 +78,10 @@ TEST_F(EventTest, ChangesDuringARaiseApplyFromTheNextRaise) {
     struct Adder : Component {
         Event<int>* e;
         Listener* target;
-        void Add(int) { e->Subscribe(target, &Listener::Other); e->Unsubscribe(target, &Listener::Hear); }
+        void Add(int) {
+            e->Subscribe(target, &Listener::Other);
+            e->Unsubscribe(target, &Listener::Hear);
+        }
     };
     auto& adder = engine.scene().CreateGameObject("A").AddComponent<Adder>();
     adder.e = &event;

@@ -77,8 +77,8 @@ TEST_F(LifecycleTest, DestroyMidFrameRemovesAtEndOfFrameAndRefsGoNull) {
     p.onFrame = [&](Recorder&) { Destroy(parent); };
     // Still there during the frame, gone after it.
     engine.Frame(0.0f);
-    EXPECT_THAT(Take(), ElementsAre("p.frame", "c.frame", "p.late", "c.late", "p.disabled", "c.disabled",
-                                    "p.destroyed", "c.destroyed"));
+    EXPECT_THAT(Take(), ElementsAre("p.frame", "c.frame", "p.late", "c.late", "p.disabled", "c.disabled", "p.destroyed",
+                                    "c.destroyed"));
     EXPECT_FALSE(parentRef);
     EXPECT_FALSE(childRecorder);
     EXPECT_TRUE(scene.objects().empty());

@@ -23,7 +23,9 @@ protected:
                ("brigade_input_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::create_directories(_dir);
     }
-    void TearDown() override { if (!HasFailure()) fs::remove_all(_dir); }
+    void TearDown() override {
+        if (!HasFailure()) fs::remove_all(_dir);
+    }
     fs::path Write(const std::string& name, const std::string& text) {
         fs::path p = _dir / name;
         std::ofstream(p) << text;
@@ -38,7 +40,8 @@ struct Snapshot {
     Vector2 mouse;
 };
 
-std::vector<Snapshot> Play(std::unique_ptr<InputSource> source, int frames, std::unique_ptr<InputRecorder> recorder = {}) {
+std::vector<Snapshot> Play(std::unique_ptr<InputSource> source, int frames,
+                           std::unique_ptr<InputRecorder> recorder = {}) {
     Engine engine;
     auto& system = engine.AddSystem(std::make_unique<InputSystem>(std::move(source)));
     system.SetRecorder(std::move(recorder));
@@ -72,7 +75,8 @@ TEST_F(InputRecordingTest, ReplayReproducesTheRecordedFrames) {
     script->AddDrag(InputEvent::Source::Finger, 42, {100.25f, 200.5f}, {333.3f, 150.1f}, 4);
     // Press and release in one frame: the release lands in the next frame, and
     // the recording must keep it there.
-    script->AddFrame({InputEvent::Mouse(InputEvent::Kind::Down, {7, 8}), InputEvent::Mouse(InputEvent::Kind::Up, {9, 10})});
+    script->AddFrame(
+        {InputEvent::Mouse(InputEvent::Kind::Down, {7, 8}), InputEvent::Mouse(InputEvent::Kind::Up, {9, 10})});
     script->AddIdleFrames(3);
     const int frames = static_cast<int>(script->frameCount());
 

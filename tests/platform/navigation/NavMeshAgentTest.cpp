@@ -18,7 +18,8 @@ TEST_F(NavMeshAgentTest, WalksAroundABuildingToItsDestinationWithoutEverEntering
         ASSERT_TRUE(agent.SetDestination(goal));
         EXPECT_TRUE(agent.pathPending());
         bool entered = false;
-        WalkUntilRest(agent, 60, [&] { entered |= InsideFootprint(input.footprints[0], agent.transform().position()); });
+        WalkUntilRest(agent, 60,
+                      [&] { entered |= InsideFootprint(input.footprints[0], agent.transform().position()); });
         EXPECT_FALSE(entered) << "yaw " << yaw;
         EXPECT_EQ(agent.pathStatus(), NavMeshPathStatus::PathComplete);
         EXPECT_LT(Vector3::Distance(agent.transform().position(), goal), 0.05f) << "yaw " << yaw;
@@ -77,7 +78,8 @@ TEST_F(NavMeshAgentTest, StopsInsideItsStoppingDistanceAtRest) {
 
 TEST_F(NavMeshAgentTest, PathStatusTellsReachableWalledInAndOffTheMesh) {
     // Four buildings closing a yard in the middle of the ground.
-    input.footprints = {{{0, 0, 8}, {20, 4}, 0}, {{0, 0, -8}, {20, 4}, 0}, {{8, 0, 0}, {4, 20}, 0}, {{-8, 0, 0}, {4, 20}, 0}};
+    input.footprints = {
+        {{0, 0, 8}, {20, 4}, 0}, {{0, 0, -8}, {20, 4}, 0}, {{8, 0, 0}, {4, 20}, 0}, {{-8, 0, 0}, {4, 20}, 0}};
     BuildOrFail();
     NavMeshAgent& agent = MakeAgent({-25, 0, 0});
     struct Case {

@@ -71,13 +71,27 @@ TEST_F(NavMeshTest, BadInputIsRefusedWithTheReasonAndLeavesNoMesh) {
         const char* reason;
     };
     const Case cases[] = {
-        {"negative ground", [](NavMeshInput& in) { in.groundSize = {-5, 10}; }, "ground size"},
+        {"negative ground",
+         [](NavMeshInput& in) {
+             in.groundSize = {-5, 10};
+         },
+         "ground size"},
         {"NaN ground centre", [](NavMeshInput& in) { in.groundCenter.x = std::nanf(""); }, "ground centre"},
-        {"huge ground", [](NavMeshInput& in) { in.groundSize = {1e7f, 10}; }, "cells a side"},
+        {"huge ground",
+         [](NavMeshInput& in) {
+             in.groundSize = {1e7f, 10};
+         },
+         "cells a side"},
         {"zero cell size", [](NavMeshInput& in) { in.cellSize = 0; }, "cell size"},
-        {"NaN footprint", [](NavMeshInput& in) { in.footprints.push_back({{std::nanf(""), 0, 0}, {2, 2}, 0}); },
+        {"NaN footprint",
+         [](NavMeshInput& in) {
+             in.footprints.push_back({{std::nanf(""), 0, 0}, {2, 2}, 0});
+         },
          "footprint 0"},
-        {"ground all built over", [](NavMeshInput& in) { in.footprints.push_back({{0, 0, 0}, {70, 50}, 0}); },
+        {"ground all built over",
+         [](NavMeshInput& in) {
+             in.footprints.push_back({{0, 0, 0}, {70, 50}, 0});
+         },
          "no walkable ground"},
     };
     for (const Case& c : cases) {
@@ -106,7 +120,7 @@ std::vector<Vector3> SampleGrid() {
         for (float z = -21; z <= 21; z += 1.5f) {
             NavMeshHit hit;
             found.push_back(NavMesh::SamplePosition({x, 0, z}, hit, 2, NavMesh::AllAreas) ? hit.position
-                                                                                       : Vector3{x, -1, z});
+                                                                                          : Vector3{x, -1, z});
         }
     return found;
 }

@@ -16,7 +16,8 @@ namespace brigade::test {
 
 // Whether a ground point lies inside a footprint (edges excluded).
 inline bool InsideFootprint(const NavMeshInput::Footprint& f, const Vector3& p) {
-    const Vector3 local = Quaternion::Inverse(Quaternion::Euler(0, f.yaw, 0)) * Vector3{p.x - f.center.x, 0, p.z - f.center.z};
+    const Vector3 local =
+        Quaternion::Inverse(Quaternion::Euler(0, f.yaw, 0)) * Vector3{p.x - f.center.x, 0, p.z - f.center.z};
     return std::abs(local.x) < f.size.x * 0.5f && std::abs(local.z) < f.size.y * 0.5f;
 }
 

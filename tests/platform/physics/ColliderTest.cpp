@@ -28,32 +28,57 @@ TEST_F(ColliderTest, BoundsFollowCentreRotationAndWorldScale) {
     };
     const Quaternion quarterTurn = Quaternion::Euler(0, 90, 0);
     const Case cases[] = {
-        {"sphere takes the largest scale", [](GameObject& g) -> Collider& {
+        {"sphere takes the largest scale",
+         [](GameObject& g) -> Collider& {
              auto& s = g.AddComponent<SphereCollider>();
              s.SetRadius(0.5f);
              return s;
-         }, {1, 3, 2}, Quaternion::identity(), {1, 2, 3}, {3, 3, 3}},
-        {"box turned a quarter swaps x and z", [](GameObject& g) -> Collider& {
+         },
+         {1, 3, 2},
+         Quaternion::identity(),
+         {1, 2, 3},
+         {3, 3, 3}},
+        {"box turned a quarter swaps x and z",
+         [](GameObject& g) -> Collider& {
              auto& b = g.AddComponent<BoxCollider>();
              b.SetSize({4, 1, 2});
              return b;
-         }, {1, 1, 1}, quarterTurn, {1, 2, 3}, {2, 1, 4}},
-        {"box centre is scaled and turned", [](GameObject& g) -> Collider& {
+         },
+         {1, 1, 1},
+         quarterTurn,
+         {1, 2, 3},
+         {2, 1, 4}},
+        {"box centre is scaled and turned",
+         [](GameObject& g) -> Collider& {
              auto& b = g.AddComponent<BoxCollider>();
              b.SetCenter({1, 0, 0});
              return b;
-         }, {2, 1, 1}, quarterTurn, {1, 2, 1}, {1, 1, 2}},
-        {"upright capsule", [](GameObject& g) -> Collider& {
+         },
+         {2, 1, 1},
+         quarterTurn,
+         {1, 2, 1},
+         {1, 1, 2}},
+        {"upright capsule",
+         [](GameObject& g) -> Collider& {
              auto& c = g.AddComponent<CapsuleCollider>();
              c.SetCenter({0, 1, 0});
              return c;
-         }, {1, 1, 1}, Quaternion::identity(), {1, 3, 3}, {1, 2, 1}},
-        {"capsule lying along x, never shorter than wide", [](GameObject& g) -> Collider& {
+         },
+         {1, 1, 1},
+         Quaternion::identity(),
+         {1, 3, 3},
+         {1, 2, 1}},
+        {"capsule lying along x, never shorter than wide",
+         [](GameObject& g) -> Collider& {
              auto& c = g.AddComponent<CapsuleCollider>();
              c.SetDirection(CapsuleCollider::Direction::X);
              c.SetHeight(0.2f);
              return c;
-         }, {1, 1, 1}, Quaternion::identity(), {1, 2, 3}, {1, 1, 1}},
+         },
+         {1, 1, 1},
+         Quaternion::identity(),
+         {1, 2, 3},
+         {1, 1, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

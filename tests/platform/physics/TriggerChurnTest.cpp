@@ -58,7 +58,9 @@ protected:
         if (!go) return;
         ++meddles;
         switch (std::uniform_int_distribution<int>(0, 4)(random)) {
-            case 0: go->GetComponent<SphereCollider>()->SetEnabled(!go->GetComponent<SphereCollider>()->enabled()); break;
+            case 0:
+                go->GetComponent<SphereCollider>()->SetEnabled(!go->GetComponent<SphereCollider>()->enabled());
+                break;
             case 1: go->SetActive(!go->activeSelf()); break;
             case 2: go->GetComponent<SphereCollider>()->SetRadius(Uniform(0.3f, 2.0f)); break;
             case 3: Destroy(*go); break;

@@ -70,13 +70,20 @@ TEST_F(TriggerContactTest, ABallTriggerMeetsSpheresBoxesAndCapsulesOnlyWhereThey
         bool meets;
     } cases[] = {
         // A unit sphere.
-        {Shape::Sphere, 1.6f, false}, {Shape::Sphere, 1.5f, false}, {Shape::Sphere, 1.45f, true},
+        {Shape::Sphere, 1.6f, false},
+        {Shape::Sphere, 1.5f, false},
+        {Shape::Sphere, 1.45f, true},
         // A box 2 wide, its face at x 1, and turned 45 degrees (corner at x 1.414).
-        {Shape::Box, 1.55f, false}, {Shape::Box, 1.5f, false}, {Shape::Box, 1.45f, true},
-        {Shape::TurnedBox, 1.95f, false}, {Shape::TurnedBox, 1.85f, true},
+        {Shape::Box, 1.55f, false},
+        {Shape::Box, 1.5f, false},
+        {Shape::Box, 1.45f, true},
+        {Shape::TurnedBox, 1.95f, false},
+        {Shape::TurnedBox, 1.85f, true},
         // An upright capsule of radius 0.5, and one lying along x, 3 long.
-        {Shape::Capsule, 1.05f, false}, {Shape::Capsule, 0.95f, true},
-        {Shape::LyingCapsule, 2.05f, false}, {Shape::LyingCapsule, 1.95f, true},
+        {Shape::Capsule, 1.05f, false},
+        {Shape::Capsule, 0.95f, true},
+        {Shape::LyingCapsule, 2.05f, false},
+        {Shape::LyingCapsule, 1.95f, true},
     };
     for (const bool ballIsBody : {false, true}) {
         for (const auto& c : cases) {
@@ -116,7 +123,8 @@ TEST_F(TriggerContactTest, ABallTriggerMeetsSpheresBoxesAndCapsulesOnlyWhereThey
                 Trigger(ball).SetRadius(0.5f);
             }
             Step();
-            EXPECT_EQ(!Take().empty(), c.meets) << static_cast<int>(c.shape) << " at " << c.x << (ballIsBody ? ", ball body" : "");
+            EXPECT_EQ(!Take().empty(), c.meets)
+                << static_cast<int>(c.shape) << " at " << c.x << (ballIsBody ? ", ball body" : "");
             scene.Destroy(other);
             scene.Destroy(ball);
             Step();

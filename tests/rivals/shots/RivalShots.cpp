@@ -37,7 +37,8 @@ using RivalTest = std::function<bool(const EnemyController&)>;
 // on the rival that met the test instead of on the player's leader.
 struct Shot {
     Shot(std::string n, float a) : name(std::move(n)), at(a) {}
-    Shot(std::string n, RivalTest w, float h, bool r = false) : name(std::move(n)), when(std::move(w)), hold(h), onRival(r) {}
+    Shot(std::string n, RivalTest w, float h, bool r = false)
+        : name(std::move(n)), when(std::move(w)), hold(h), onRival(r) {}
 
     std::string name;
     float at = 0;
@@ -99,9 +100,12 @@ int Run(const std::string& dir) {
     GameScene::Install(engine);
     engine.LoadSceneNow(GameScene::INDEX);
 
-    std::vector<Shot> shots = {{"player-6s", 6},        {"player-20s", 20},
-                               {"player-35s", 35},      {"player-50s", 50},
-                               {"player-70s", 70},      {"level-end", 92},
+    std::vector<Shot> shots = {{"player-6s", 6},
+                               {"player-20s", 20},
+                               {"player-35s", 35},
+                               {"player-50s", 50},
+                               {"player-70s", 70},
+                               {"level-end", 92},
                                {"knock-out", KnockedOut, 0.3f},
                                {"rival-spraying", Spraying, 1.0f, true},
                                {"rival-leading", Leading, 0.5f, true},

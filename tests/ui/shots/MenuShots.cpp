@@ -24,6 +24,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/input/Screen.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/storage/Settings.h"
 #include "platform/window/Window.h"
 #include "player/PlayerController.h"
@@ -31,7 +32,6 @@
 #include "render/Renderer.h"
 #include "render/Screenshot.h"
 #include "rivals/EnemyController.h"
-#include "platform/physics/BoxCollider.h"
 #include "teams/WaterColliderController.h"
 #include "ui/LevelResults.h"
 
@@ -144,7 +144,8 @@ int Run(const std::string& dir, int width, int height) {
                 }
             }
             // The grown rival's followers need a moment to join before the hit counts.
-            if (moment.name == "menus-game-over" && acted && !hit && Time::time() >= moment.actAt + 0.5f) hit = HitPlayer();
+            if (moment.name == "menus-game-over" && acted && !hit && Time::time() >= moment.actAt + 0.5f)
+                hit = HitPlayer();
         }
         const Camera* camera = Camera::main();
         if (!camera) {

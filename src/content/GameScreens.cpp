@@ -2,6 +2,7 @@
 
 #include "chests/Wallet.h"
 #include "content/ScreenAnimations.h"
+#include "content/ScreenColors.h"
 #include "content/UiBuilder.h"
 #include "flow/LevelsController.h"
 #include "platform/animation/Animation.h"
@@ -34,20 +35,15 @@ using namespace UiBuilder;
 
 namespace {
 
-// Light text gets a dark outline from the renderer; dark text none.
-const Color WHITE = Color::white();
+using namespace ScreenColors;
+
 const Color INK = Color::FromBytes(34, 38, 52);
-const Color SHADE = Color::FromBytes(20, 24, 36, 150);
 const Color CARD = Color::FromBytes(246, 246, 250, 240);
-// The menus' panel is dark like the finish board's rows laid on it.
-const Color PANEL = Color::FromBytes(30, 36, 54, 245);
 const Color TITLE_GOLD = Color::FromBytes(255, 214, 90);
 const Color TITLE_RED = Color::FromBytes(255, 120, 90);
 const Color WARNING_YELLOW = Color::FromBytes(240, 228, 66);
 const Color WARNING_RED = Color::FromBytes(255, 96, 64);
 const Color RESCUE_ORANGE = Color::FromBytes(230, 159, 0);
-const Color NEXT_GREEN = Color::FromBytes(0, 158, 115);
-const Color RETRY_ORANGE = Color::FromBytes(230, 120, 0);
 const Color CHEST_GOLD = Color::FromBytes(214, 168, 30);
 const Color CAPTION_GREY = Color::FromBytes(200, 206, 222);
 // The wallet's coin and star in the chest prizes' colours (the star lighter, for the dark pill).
@@ -241,7 +237,7 @@ GameScreens GameScreens::Build(LevelsController& levels) {
     // the best, the board, the chests and Next; the wallet over the panel.
     MenuShell levelEnd =
         BuildMenuShell("LevelEnd", MenuTypes::LevelEnd, menusObject.transform(), "Level complete!", TITLE_GOLD, -310);
-    Button& next = MenuButton("NextButton", *levelEnd.panel, {BOTTOM_CENTRE, {0, 60}, {600, 150}}, "Next", NEXT_GREEN);
+    Button& next = MenuButton("NextButton", *levelEnd.panel, {BOTTOM_CENTRE, {0, 60}, {600, 150}}, "Next", GO_GREEN);
     next.onClick.AddListener(&levels, &LevelsController::LoadNextLevel);
     // One press only: a second one in the same frame would skip a level.
     next.gameObject().AddComponent<ButtonMulticlickLocker>();
@@ -259,7 +255,7 @@ GameScreens GameScreens::Build(LevelsController& levels) {
     MenuShell gameOver =
         BuildMenuShell("GameOver", MenuTypes::GameOver, menusObject.transform(), "Game over", TITLE_RED, -420);
     Button& retry =
-        MenuButton("RetryButton", *gameOver.panel, {BOTTOM_CENTRE, {0, 60}, {600, 150}}, "Retry", RETRY_ORANGE);
+        MenuButton("RetryButton", *gameOver.panel, {BOTTOM_CENTRE, {0, 60}, {600, 150}}, "Retry", RESTART_ORANGE);
     retry.onClick.AddListener(&levels, &LevelsController::RestartLevel);
     retry.gameObject().AddComponent<ButtonMulticlickLocker>();
 

@@ -1,5 +1,6 @@
 #include "content/PauseScreens.h"
 
+#include "content/ScreenColors.h"
 #include "content/UiBuilder.h"
 #include "feedback/HapticsController.h"
 #include "feedback/SoundController.h"
@@ -18,11 +19,8 @@ using namespace UiBuilder;
 
 namespace {
 
-const Color WHITE = Color::white();
-const Color SHADE = Color::FromBytes(20, 24, 36, 150);
-const Color PANEL = Color::FromBytes(30, 36, 54, 245);
-const Color GO_GREEN = Color::FromBytes(0, 158, 115);
-const Color RESTART_ORANGE = Color::FromBytes(230, 120, 0);
+using namespace ScreenColors;
+
 const Color NEUTRAL_BLUE = Color::FromBytes(60, 110, 190);
 const Color OFF_GREY = Color::FromBytes(110, 114, 128);
 

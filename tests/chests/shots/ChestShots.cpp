@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ShotWindow.h"
 #include "chests/Chest.h"
 #include "chests/ChestsController.h"
 #include "chests/ChestsPanel.h"
@@ -25,7 +26,6 @@
 #include "platform/core/Time.h"
 #include "platform/input/InputFeed.h"
 #include "platform/input/InputSystem.h"
-#include "platform/input/Screen.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -72,19 +72,15 @@ Chest* ChestToOpen() {
 }
 
 int Run(const std::string& dir, std::uint64_t seed) {
-    std::string error;
-    std::unique_ptr<Window> window = Window::Open(WindowOptions{}, error);
-    std::unique_ptr<Renderer> renderer = window ? Renderer::Create(error) : nullptr;
-    if (!renderer) {
-        fmt::print(stderr, "{}\n", error);
-        return 1;
-    }
+    std::optional<ShotWindow> opened = ShotWindow::Open();
+    if (!opened) return 1;
+    Window* window = opened->window.get();
+    Renderer* renderer = opened->renderer.get();
     Settings::UseMemory();
     Settings::SetInt(ChestsController::CURRENT_KEY_COUNT_TAG, 1);
     Settings::SetInt(GameController::SHOW_TUTOR_TAG, 0);
     Random::InitState(seed);
     LevelsController::SetCurrentLevel(0);
-    Screen::SetSize(window->drawableWidth(), window->drawableHeight());
 
     Engine engine;
     auto feedOwner = std::make_unique<InputFeed>();
@@ -128,7 +124,7 @@ int Run(const std::string& dir, std::uint64_t seed) {
         {2 * FRAME + 0.1f, "chests-no-keys-left", [] { return true; }},
     };
 
-    const int w = window->drawableWidth(), h = window->drawableHeight();
+    const int w = opened->width, h = opened->height;
     std::size_t next = 0;
     float since = 0;
     while (next < steps.size() && window->PollEvents() && Time::time() < 30) {
@@ -148,6 +144,7 @@ int Run(const std::string& dir, std::uint64_t seed) {
             }
             renderer->Render(engine.scene(), RenderView::FromCamera(*camera, w, h));
             const std::string file = fmt::format("{}/{}.png", dir, step.shot);
+            std::string error;
             if (!Screenshot::Save(file, w, h, error)) {
                 fmt::print(stderr, "{}\n", error);
                 return 1;

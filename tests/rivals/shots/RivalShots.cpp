@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../../content/StickPilot.h"
+#include "ShotWindow.h"
 #include "camera/InCameraViewChecker.h"
 #include "content/GameScene.h"
 #include "flow/LevelsController.h"
@@ -83,17 +84,13 @@ bool Outnumbering(const EnemyController& r) {
 bool KnockedOut(const EnemyController& r) { return r.MobState() == MobStatesType::WaterPushed; }
 
 int Run(const std::string& dir) {
-    std::string error;
-    std::unique_ptr<Window> window = Window::Open(WindowOptions{}, error);
-    std::unique_ptr<Renderer> renderer = window ? Renderer::Create(error) : nullptr;
-    if (!renderer) {
-        fmt::print(stderr, "{}\n", error);
-        return 1;
-    }
+    std::optional<ShotWindow> opened = ShotWindow::Open();
+    if (!opened) return 1;
+    Window* window = opened->window.get();
+    Renderer* renderer = opened->renderer.get();
     Settings::UseMemory();
     Random::InitState(2024);
     LevelsController::SetCurrentLevel(0);
-    Screen::SetSize(window->drawableWidth(), window->drawableHeight());
 
     Engine engine;
     engine.AddSystem(std::make_unique<InputSystem>(std::make_unique<StickPilot>()));
@@ -111,7 +108,7 @@ int Run(const std::string& dir) {
                                {"rival-leading", Leading, 0.5f, true},
                                {"rival-outnumbering", Outnumbering, 0.5f, true}};
     std::size_t left = shots.size();
-    const int w = window->drawableWidth(), h = window->drawableHeight();
+    const int w = opened->width, h = opened->height;
     while (left > 0 && window->PollEvents() && Time::time() < 100) {
         engine.Frame(1.0f / 60.0f);
         const Camera* camera = Camera::main();
@@ -122,6 +119,7 @@ int Run(const std::string& dir) {
             renderer->Render(engine.scene(), Framing(*camera, shot.onRival ? shot.subject.get() : nullptr, w, h));
             drawn = true;
             const std::string file = fmt::format("{}/{}.png", dir, shot.name);
+            std::string error;
             if (!Screenshot::Save(file, w, h, error)) {
                 fmt::print(stderr, "{}\n", error);
                 return 1;

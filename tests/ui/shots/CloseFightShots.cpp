@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ShotWindow.h"
 #include "chests/Key.h"
 #include "content/GameScene.h"
 #include "flow/GameController.h"
@@ -21,7 +22,6 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "platform/input/Screen.h"
 #include "platform/storage/Settings.h"
 #include "platform/window/Window.h"
 #include "player/PlayerController.h"
@@ -49,28 +49,21 @@ bool NearTheKey(Scene& scene, PlayerController& player) {
 }
 
 int Run(const std::string& dir, int width, int height, bool key) {
-    std::string error;
-    WindowOptions options;
-    options.width = width;
-    options.height = height;
-    std::unique_ptr<Window> window = Window::Open(options, error);
-    std::unique_ptr<Renderer> renderer = window ? Renderer::Create(error) : nullptr;
-    if (!renderer) {
-        fmt::print(stderr, "{}\n", error);
-        return 1;
-    }
+    std::optional<ShotWindow> opened = ShotWindow::Open({.width = width, .height = height});
+    if (!opened) return 1;
+    Window* window = opened->window.get();
+    Renderer* renderer = opened->renderer.get();
     Settings::UseMemory();
     Settings::SetInt(GameController::SHOW_TUTOR_TAG, 0);
     Random::InitState(7);
     LevelsController::SetCurrentLevel(0);
-    Screen::SetSize(window->drawableWidth(), window->drawableHeight());
     Engine engine;
     GameScene::Install(engine);
     engine.LoadSceneNow(GameScene::INDEX);
 
     // Close enough that, left alone, the three blocks would overlap.
     const Vector3 places[] = {{0.8f, 0, 0.9f}, {-0.7f, 0, 1.6f}};
-    const int w = window->drawableWidth(), h = window->drawableHeight();
+    const int w = opened->width, h = opened->height;
     // The camera follows with a lag: from the start to the key it needs a moment.
     const int frames = key ? 240 : 72;
     for (int frame = 0; window->PollEvents() && frame < frames; ++frame) {
@@ -100,6 +93,7 @@ int Run(const std::string& dir, int width, int height, bool key) {
     if (!camera) return 1;
     renderer->Render(engine.scene(), RenderView::FromCamera(*camera, w, h));
     const std::string file = fmt::format("{}/{}-{}x{}.png", dir, key ? "key-in-city" : "close-fight", w, h);
+    std::string error;
     if (!Screenshot::Save(file, w, h, error)) {
         fmt::print(stderr, "{}\n", error);
         return 1;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../../content/StickPilot.h"
+#include "ShotWindow.h"
 #include "chests/ChestsController.h"
 #include "chests/Wallet.h"
 #include "content/GameScene.h"
@@ -23,7 +24,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
-#include "platform/input/Screen.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/storage/Settings.h"
 #include "platform/window/Window.h"
@@ -110,18 +110,11 @@ std::vector<Moment> Moments() {
 }
 
 int Run(const std::string& dir, int width, int height) {
-    std::string error;
-    WindowOptions options;
-    options.width = width;
-    options.height = height;
-    std::unique_ptr<Window> window = Window::Open(options, error);
-    std::unique_ptr<Renderer> renderer = window ? Renderer::Create(error) : nullptr;
-    if (!renderer) {
-        fmt::print(stderr, "{}\n", error);
-        return 1;
-    }
-    const int w = window->drawableWidth(), h = window->drawableHeight();
-    Screen::SetSize(w, h);
+    std::optional<ShotWindow> opened = ShotWindow::Open({.width = width, .height = height});
+    if (!opened) return 1;
+    Window* window = opened->window.get();
+    Renderer* renderer = opened->renderer.get();
+    const int w = opened->width, h = opened->height;
     int failures = 0;
     for (const Moment& moment : Moments()) {
         Settings::UseMemory();
@@ -154,6 +147,7 @@ int Run(const std::string& dir, int width, int height) {
         }
         renderer->Render(engine.scene(), RenderView::FromCamera(*camera, w, h));
         const std::string file = fmt::format("{}/{}-{}x{}.png", dir, moment.name, w, h);
+        std::string error;
         if (!Screenshot::Save(file, w, h, error)) {
             fmt::print(stderr, "{}\n", error);
             return 1;

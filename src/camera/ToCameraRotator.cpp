@@ -1,6 +1,7 @@
 #include "camera/ToCameraRotator.h"
 
 #include "platform/camera/Camera.h"
+#include "platform/core/Drawing.h"
 #include "platform/core/Transform.h"
 
 namespace brigade {
@@ -15,6 +16,8 @@ Ref<Transform> MainCameraTransform() {
 void ToCameraRotator::OnCreated() { _camera = MainCameraTransform(); }
 
 void ToCameraRotator::OnFrame() {
+    // Only the picture reads which way a widget faces.
+    if (!Drawing::on()) return;
     // A widget made before the camera looks for it again.
     if (!_camera) _camera = MainCameraTransform();
     Transform* camera = _camera.get();

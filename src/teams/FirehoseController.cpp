@@ -1,5 +1,6 @@
 #include "teams/FirehoseController.h"
 
+#include "platform/core/Drawing.h"
 #include "platform/core/Time.h"
 #include "platform/effects/LineRenderer.h"
 #include "platform/effects/LineSmoother.h"
@@ -7,6 +8,8 @@
 namespace brigade {
 
 void FirehoseController::OnPhysicsStep() {
+    // The line and its markers are only drawn; nothing else reads them.
+    if (!Drawing::on()) return;
     Transform* target = _connectTargetTransform.get();
     if (!line) return;
     if (!_lineActive || !target || !HasMarkers()) {

@@ -8,6 +8,7 @@
 #include "flow/EventController.h"
 #include "flow/GameController.h"
 #include "platform/camera/Camera.h"
+#include "platform/core/Drawing.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/graphics/CharacterFigure.h"
@@ -94,7 +95,8 @@ void MobController::OnPhysicsStep() {
             break;
         case MobTypes::EnemyTeamMember:
             if (mobMove) mobMove->MoveWithoutNavMesh();
-            ActivateFirehose(OnScreen());
+            // A rival's hose is drawn only while its member is on screen.
+            if (Drawing::on()) ActivateFirehose(OnScreen());
             break;
         case MobTypes::PlayerTeamMember:
             if (mobMove) mobMove->MoveWithoutNavMesh();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/camera/Camera.h"
+#include "platform/core/Drawing.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/graphics/Material.h"
@@ -42,6 +43,8 @@ void EnemyCompas::OnFrame() {
         Destroy(gameObject());
         return;
     }
+    // The rest only draws: the count, whether the arrow shows and where.
+    if (!Drawing::on()) return;
     // The captain counts as one of its team.
     if (EnemyController* controller = _targetController.get(); controller && counterText)
         counterText->SetText(std::to_string(controller->Members() + 1));

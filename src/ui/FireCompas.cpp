@@ -3,6 +3,7 @@
 #include "fires/BuildingFireController.h"
 #include "fires/CityFirestController.h"
 #include "platform/camera/Camera.h"
+#include "platform/core/Drawing.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/RectTransform.h"
@@ -42,6 +43,8 @@ void FireCompas::GetNearestFire() {
 }
 
 void FireCompas::OnFrame() {
+    // The arrow is all it does: no rule reads it.
+    if (!Drawing::on()) return;
     const PlayerController* player = PlayerController::instance.get();
     if (!player) return;
     GetNearestFire();

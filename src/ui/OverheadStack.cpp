@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/camera/Camera.h"
+#include "platform/core/Drawing.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -90,6 +91,8 @@ void OverheadStack::LayOut(const Camera& camera) {
 }
 
 void OverheadStack::OnLateFrame() {
+    // Headless there is no screen to lay the blocks out on.
+    if (!Drawing::on()) return;
     Camera* camera = Camera::main();
     if (!camera) return;
     if (!_live.empty() && _live.front() == this) LayOut(*camera);

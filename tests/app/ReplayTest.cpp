@@ -12,6 +12,7 @@
 #include "app/ReplaySession.h"
 #include "app/StateHash.h"
 #include "flow/LevelsController.h"
+#include "platform/core/Drawing.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/input/RecordingLines.h"
@@ -109,6 +110,26 @@ TEST_F(ReplayTest, ARecordedAutopilotRunReplaysToTheSameState) {
     LevelsController::SetCurrentLevel(2);
     Random::InitState(99);
     EXPECT_NE(Play(idle, 240).hash, recorded.hash);
+}
+
+// Headless runs skip what only draws (pointers, hoses, widgets turned to the
+// camera, where particles fly); the game itself must not notice.
+TEST_F(ReplayTest, AnUndrawnRunPlaysExactlyAsADrawnOne) {
+    auto run = [](bool drawn) {
+        Drawing::SetOn(drawn);
+        Settings::UseMemory();
+        LevelsController::SetCurrentLevel(5);
+        Random::InitState(3);
+        CommandLine options;
+        options.autopilot = true;
+        const RunResult result = Play(options, 1500);
+        Drawing::SetOn(true);
+        return result;
+    };
+    const RunResult drawn = run(true);
+    const RunResult undrawn = run(false);
+    EXPECT_EQ(undrawn.hash, drawn.hash);
+    EXPECT_EQ(undrawn.boards, drawn.boards);
 }
 
 TEST_F(ReplayTest, AFrameWritesAndReadsBackExactly) {

@@ -7,6 +7,7 @@
 #include "fires/BuildingFireController.h"
 #include "fires/CityFirestController.h"
 #include "platform/camera/Camera.h"
+#include "platform/core/Drawing.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Transform.h"
@@ -231,6 +232,23 @@ TEST_F(OffScreenPointersTest, DestroyedVisiblePointerWithNoneWaitingFreesItsPlac
     engine.Frame(0.02f);
     EXPECT_TRUE(Visible(*late.compass));
     EXPECT_EQ(spawner->WaitingCount(), 0);
+}
+
+// Headless runs skip the placing, but a pointer still goes with its captain
+// and hands its place to one that waits, frame for frame as when drawn.
+TEST_F(OffScreenPointersTest, AnUndrawnPointerStillGoesWithItsCaptainAndFreesItsPlace) {
+    std::vector<Rival> rivals;
+    for (int i = 0; i < 8; ++i) rivals.push_back(AddRival({30, 0, static_cast<float>(i)}));
+    Drawing::SetOn(false);
+    Ref<GameObject> gone = &rivals[0].compass->gameObject();
+    Destroy(rivals[0].transform->gameObject());
+    engine.Frame(0.02f);  // the captain goes
+    engine.Frame(0.02f);  // its pointer notices and goes
+    const bool waitingShown = rivals[7].compass->gameObject().activeSelf();
+    Drawing::SetOn(true);
+    EXPECT_FALSE(gone);
+    EXPECT_TRUE(waitingShown);
+    EXPECT_EQ(spawner->currentActiveCompassesCount, 7);
 }
 
 TEST_F(OffScreenPointersTest, FirePointerAimsAtTheNearestBurningBuildingWhileItIsOffScreen) {

@@ -87,7 +87,7 @@ void MobController::Init(MobTypes mobType) {
 }
 
 void MobController::OnPhysicsStep() {
-    if (GameController::instance && GameController::instance->GamePaused()) return;
+    if (const GameController* game = GameController::instance.get(); game && game->GamePaused()) return;
     switch (_mobType) {
         case MobTypes::Pedepedestrian:
             if (mobMove) mobMove->MoveWithNavMesh();
@@ -119,9 +119,10 @@ void MobController::RadiusTest() {
 }
 
 void MobController::MobInRadius(bool value) {
-    if (value)
+    // A pedestrian's switches are already set, and nothing else turns them.
+    if (value && _mobType != MobTypes::Pedepedestrian)
         SetMobType(MobTypes::Pedepedestrian);
-    else
+    else if (!value)
         _mobType = MobTypes::Inactive;
 }
 

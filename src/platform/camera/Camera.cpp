@@ -29,12 +29,19 @@ int Camera::pixelWidth() const { return Screen::width(); }
 int Camera::pixelHeight() const { return Screen::height(); }
 
 float Camera::HalfHeight() const {
-    return _orthographic ? _orthographicSize : std::tan(_fieldOfView * 0.5f * Mathf::Deg2Rad);
+    if (_orthographic) return _orthographicSize;
+    // Projections run hundreds of times a frame with the same field of view.
+    if (!(_tangentOf == _fieldOfView)) {
+        _tangentOf = _fieldOfView;
+        _halfTangent = std::tan(_fieldOfView * 0.5f * Mathf::Deg2Rad);
+    }
+    return _halfTangent;
 }
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
-    const Transform& t = transform();
-    const Vector3 local = Quaternion::Inverse(t.rotation()) * (world - t.position());
+    // One walk up the hierarchy for both.
+    const Transform::WorldPose pose = transform().worldPose();
+    const Vector3 local = Quaternion::Inverse(pose.rotation) * (world - pose.position);
     const float halfHeight = HalfHeight();
     // A perspective view shrinks with depth; an orthographic one does not.
     const float scale = _orthographic ? halfHeight : halfHeight * local.z;

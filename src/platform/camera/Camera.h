@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <limits>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -75,6 +76,9 @@ private:
     float _aspect = 0;
     float _nearClipPlane = 0.3f;
     float _farClipPlane = 1000;
+    // HalfHeight's tangent, and the field of view it is for.
+    mutable float _tangentOf = std::numeric_limits<float>::quiet_NaN();
+    mutable float _halfTangent = 0;
 
     static inline std::vector<Camera*> _enabledCameras;
 };

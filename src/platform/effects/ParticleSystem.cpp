@@ -68,6 +68,8 @@ void ParticleSystem::Emit(int count) {
 void ParticleSystem::EmitOne() {
     if (static_cast<int>(_particles.size()) >= maxParticles) return;
     if (_particles.size() == _particles.capacity()) _particles.reserve(std::max(RoomForARun(), _particles.size() + 1));
+    // Unseen, only the draws are made, so the lifetime's draw stays the same.
+    const bool drawn = Drawing::on();
     Vector3 position;
     Vector3 direction;
     if (shape.type == ParticleShapeType::Cone) {
@@ -75,15 +77,19 @@ void ParticleSystem::EmitOne() {
         const float around = NextFloat() * 2 * Mathf::PI;
         // Particles from the rim lean out the most, so the spray opens evenly.
         const float share = shape.radius > 0 ? r / shape.radius : NextFloat();
-        const float off = shape.angle * Mathf::Deg2Rad * share;
-        position = {r * std::cos(around), r * std::sin(around), 0};
-        direction = {std::sin(off) * std::cos(around), std::sin(off) * std::sin(around), std::cos(off)};
+        if (drawn) {
+            const float off = shape.angle * Mathf::Deg2Rad * share;
+            position = {r * std::cos(around), r * std::sin(around), 0};
+            direction = {std::sin(off) * std::cos(around), std::sin(off) * std::sin(around), std::cos(off)};
+        }
     } else {
         const Vector3 p = InsideUnitSphere();
-        position = p * shape.radius;
-        direction = p.sqrMagnitude() > 1e-8f ? p.normalized() : Vector3::up();
+        if (drawn) {
+            position = p * shape.radius;
+            direction = p.sqrMagnitude() > 1e-8f ? p.normalized() : Vector3::up();
+        }
     }
-    if (simulationSpace == ParticleSimulationSpace::World && Drawing::on()) {
+    if (simulationSpace == ParticleSimulationSpace::World && drawn) {
         position = transform().TransformPoint(position);
         direction = transform().TransformDirection(direction);
     }
@@ -101,24 +107,29 @@ void ParticleSystem::EmitBursts(float from, float to) {
         if (b.time >= from && b.time < to) Emit(b.count);
 }
 
-void ParticleSystem::Simulate(float deltaTime) {
-    const float dt = std::max(deltaTime, 0.0f);
-    Vector3 gravity = Vector3::down() * (kGravity * gravityModifier);
-    if (simulationSpace == ParticleSimulationSpace::Local && gravityModifier != 0 && Drawing::on())
-        gravity = transform().InverseTransformDirection(gravity);
-    // Unseen, a particle only ages: how long the effect lives is all the
-    // game reads of it. Its random draws are the same either way.
-    const bool moves = Drawing::on();
+void ParticleSystem::Age(float dt) {
     for (std::size_t i = 0; i < _particles.size();) {
         Particle& p = _particles[i];
         p.age += dt;
         if (p.age >= p.lifetime) {
             p = _particles.back();
             _particles.pop_back();
-            continue;
-        }
-        if (!moves) {
+        } else {
             ++i;
+        }
+    }
+}
+
+void ParticleSystem::AgeAndMove(float dt) {
+    Vector3 gravity = Vector3::down() * (kGravity * gravityModifier);
+    if (simulationSpace == ParticleSimulationSpace::Local && gravityModifier != 0)
+        gravity = transform().InverseTransformDirection(gravity);
+    for (std::size_t i = 0; i < _particles.size();) {
+        Particle& p = _particles[i];
+        p.age += dt;
+        if (p.age >= p.lifetime) {
+            p = _particles.back();
+            _particles.pop_back();
             continue;
         }
         p.velocity += gravity * dt;
@@ -128,6 +139,16 @@ void ParticleSystem::Simulate(float deltaTime) {
         p.size = p.startSize * Mathf::LerpUnclamped(1.0f, endSizeMultiplier, life);
         ++i;
     }
+}
+
+void ParticleSystem::Simulate(float deltaTime) {
+    const float dt = std::max(deltaTime, 0.0f);
+    // Unseen, a particle only ages: how long the effect lives is all the
+    // game reads of it. Its random draws are the same either way.
+    if (Drawing::on())
+        AgeAndMove(dt);
+    else
+        Age(dt);
 
     if (_playing) {
         float from = _time;
@@ -136,13 +157,13 @@ void ParticleSystem::Simulate(float deltaTime) {
         _emitCredit += std::max(rateOverTime, 0.0f) * (to - from);
         const int due = static_cast<int>(_emitCredit);
         _emitCredit -= static_cast<float>(due);
-        Emit(due);
+        if (due > 0) Emit(due);
         if (looping && duration > 0 && to >= duration) {
             EmitBursts(from, duration);
             from = 0;
             to = std::fmod(to, duration);
         }
-        EmitBursts(from, to);
+        if (!bursts.empty()) EmitBursts(from, to);
         _time = to;
         if (!looping && to >= duration) _playing = false;
     }

@@ -80,6 +80,10 @@ public:
 
 private:
     void EmitOne();
+    // One step of life for every particle, removing those that end; the
+    // second also moves them and updates their colour and size.
+    void Age(float dt);
+    void AgeAndMove(float dt);
     std::size_t RoomForARun() const;
     void EmitBursts(float from, float to);
     void Finish();

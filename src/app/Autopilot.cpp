@@ -54,11 +54,6 @@ int FireCountdown(const PlayerController& player) {
     return fault == std::errc{} ? seconds : -1;
 }
 
-const FloatingJoystick* Stick() {
-    const GameObject* stick = GameObject::FindWithTag(PlayerMove::JOYSTICK_TAG);
-    return stick ? stick->GetComponent<FloatingJoystick>() : nullptr;
-}
-
 bool Inside(Vector2 p, Vector2 low, Vector2 high) { return p.x > low.x && p.x < high.x && p.y > low.y && p.y < high.y; }
 
 bool MenuOpen() {
@@ -108,10 +103,17 @@ std::optional<Vector2> Autopilot::ChooseHeading(const PlayerController& player, 
     _goal.reset();
     CatchUp(scene);
     const auto look = [this](Sight sight, auto&& seeOne) {
+        // Destroyed ones leave the list as they are met; the rest keep their order.
         std::vector<Ref<const Component>>& seen = _seen[static_cast<int>(sight)];
-        std::erase_if(seen, [](const Ref<const Component>& c) { return !c; });
-        for (const Ref<const Component>& ref : seen)
-            if (const Component* c = ref.get(); Live(*c)) seeOne(c);
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            const Component* c = seen[i].get();
+            if (!c) continue;
+            if (kept != i) seen[kept] = seen[i];
+            ++kept;
+            if (Live(*c)) seeOne(c);
+        }
+        seen.resize(kept);
     };
     look(Sight::Rival, [&](const Component* c) {
         auto* rival = static_cast<const EnemyController*>(c);
@@ -341,6 +343,18 @@ Vector2 Autopilot::Unstick(const Vector3& position, Vector2 heading) {
         }
     }
     return heading;
+}
+
+const FloatingJoystick* Autopilot::Stick() {
+    // The one tagged stick, looked for again only once it is gone or hidden.
+    const FloatingJoystick* stick = _stick.get();
+    const GameObject* object = stick ? &stick->gameObject() : nullptr;
+    if (object && object->activeInHierarchy() && !object->IsDestroyed() && object->CompareTag(PlayerMove::JOYSTICK_TAG))
+        return stick;
+    object = GameObject::FindWithTag(PlayerMove::JOYSTICK_TAG);
+    stick = object ? object->GetComponent<FloatingJoystick>() : nullptr;
+    _stick = stick;
+    return stick;
 }
 
 void Autopilot::Steer(std::optional<Vector2> heading, std::vector<InputEvent>& out) {

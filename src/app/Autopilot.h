@@ -13,6 +13,7 @@ namespace brigade {
 
 class Camera;
 class Component;
+class FloatingJoystick;
 class Scene;
 class PlayerController;
 
@@ -71,6 +72,8 @@ public:
 
 private:
     void Steer(std::optional<Vector2> heading, std::vector<InputEvent>& out);
+    // The floating stick on screen, whose handle it watches; null while none shows.
+    const FloatingJoystick* Stick();
     Vector2 Unstick(const Vector3& position, Vector2 heading);
     Vector2 Wander(const Vector3& position);
     // Turns `heading` the least it takes to miss the walls on screen, as a
@@ -125,6 +128,7 @@ private:
     // ones drop out as they are met. Most of the scene is none of these.
     std::vector<Ref<const Component>> _seen[static_cast<int>(Sight::Count)];
     int _newestSeen = 0;  // instance identifier of the last component sorted
+    Ref<const FloatingJoystick> _stick;
 };
 
 }  // namespace brigade

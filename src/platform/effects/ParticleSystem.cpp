@@ -108,37 +108,40 @@ void ParticleSystem::EmitBursts(float from, float to) {
 }
 
 void ParticleSystem::Age(float dt) {
-    for (std::size_t i = 0; i < _particles.size();) {
-        Particle& p = _particles[i];
-        p.age += dt;
-        if (p.age >= p.lifetime) {
-            p = _particles.back();
-            _particles.pop_back();
-        } else {
-            ++i;
-        }
+    // As in AgeAndMove, the last particle takes the place of one that ends.
+    // Over pointers: this loop is most of what a headless effect costs.
+    Particle* p = _particles.data();
+    Particle* end = p + _particles.size();
+    while (p != end) {
+        p->age += dt;
+        if (p->age >= p->lifetime)
+            *p = *--end;
+        else
+            ++p;
     }
+    _particles.erase(_particles.begin() + (end - _particles.data()), _particles.end());
 }
 
 void ParticleSystem::AgeAndMove(float dt) {
     Vector3 gravity = Vector3::down() * (kGravity * gravityModifier);
     if (simulationSpace == ParticleSimulationSpace::Local && gravityModifier != 0)
         gravity = transform().InverseTransformDirection(gravity);
-    for (std::size_t i = 0; i < _particles.size();) {
-        Particle& p = _particles[i];
-        p.age += dt;
-        if (p.age >= p.lifetime) {
-            p = _particles.back();
-            _particles.pop_back();
+    Particle* p = _particles.data();
+    Particle* end = p + _particles.size();
+    while (p != end) {
+        p->age += dt;
+        if (p->age >= p->lifetime) {
+            *p = *--end;
             continue;
         }
-        p.velocity += gravity * dt;
-        p.position += p.velocity * dt;
-        const float life = p.age / p.lifetime;
-        p.color = Color::Lerp(startColor, endColor, life);
-        p.size = p.startSize * Mathf::LerpUnclamped(1.0f, endSizeMultiplier, life);
-        ++i;
+        p->velocity += gravity * dt;
+        p->position += p->velocity * dt;
+        const float life = p->age / p->lifetime;
+        p->color = Color::Lerp(startColor, endColor, life);
+        p->size = p->startSize * Mathf::LerpUnclamped(1.0f, endSizeMultiplier, life);
+        ++p;
     }
+    _particles.erase(_particles.begin() + (end - _particles.data()), _particles.end());
 }
 
 void ParticleSystem::Simulate(float deltaTime) {

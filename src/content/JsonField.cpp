@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -26,6 +27,29 @@ std::string RangeFault(V value, T min, T max) {
     if (maxGiven && value > max) return fmt::format("{} is above {}", value, max);
     return fmt::format("{} is too large", value);
 }
+
+// Paths are made for every field read, so without a format call:
+// "buildings[3]" and "buildings[3].height".
+std::string Joined(const std::string& path, std::string_view key) {
+    std::string joined;
+    joined.reserve(path.size() + 1 + key.size());
+    joined += path;
+    if (!path.empty()) joined += '.';
+    joined += key;
+    return joined;
+}
+
+std::string Indexed(const std::string& path, std::size_t index) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, index).ptr;
+    std::string indexed;
+    indexed.reserve(path.size() + 2 + static_cast<std::size_t>(end - digits));
+    indexed += path;
+    indexed += '[';
+    indexed.append(digits, end);
+    indexed += ']';
+    return indexed;
+}
 }  // namespace
 
 void JsonField::Fail(std::string what) const {
@@ -44,7 +68,7 @@ const nlohmann::json* JsonField::Expect(bool (nlohmann::json::*is)() const noexc
 }
 
 JsonField JsonField::operator[](std::string_view key) const {
-    std::string path = _path.empty() ? std::string(key) : fmt::format("{}.{}", _path, key);
+    std::string path = Joined(_path, key);
     const nlohmann::json* object = Expect(&nlohmann::json::is_object, "an object");
     if (!object) return {nullptr, std::move(path), _fault};
     auto it = object->find(key);
@@ -54,7 +78,7 @@ JsonField JsonField::operator[](std::string_view key) const {
 }
 
 JsonField JsonField::operator[](std::size_t index) const {
-    std::string path = fmt::format("{}[{}]", _path, index);
+    std::string path = Indexed(_path, index);
     const nlohmann::json* list = Expect(&nlohmann::json::is_array, "a list");
     JsonField item{list && index < list->size() ? &(*list)[index] : nullptr, std::move(path), _fault};
     if (list && !item._value) item.Fail("missing");

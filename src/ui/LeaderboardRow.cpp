@@ -24,7 +24,13 @@ void LeaderboardRow::OnCreated() {
 void LeaderboardRow::SetPlace(const std::string& name, int place, int score, const Color& color) {
     _name = name;
     bool isPlayer = name == Constants::PLAYER_NAME;
-    Color textColor = isPlayer ? Color::white() : TextContrast::Readable(color, textBackdrop);
+    if (!isPlayer && !(_readableKnown && _readableFor == color && _readableOn == textBackdrop)) {
+        _readableKnown = true;
+        _readableFor = color;
+        _readableOn = textBackdrop;
+        _readable = TextContrast::Readable(color, textBackdrop);
+    }
+    const Color textColor = isPlayer ? Color::white() : _readable;
     nameText->SetText(fmt::format("{}{} {}", placePrefix, place, name));
     nameText->SetColor(textColor);
     scoreText->SetText(fmt::format("{}", score));

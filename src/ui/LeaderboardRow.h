@@ -44,6 +44,11 @@ private:
     // Belongs to the row, not to a team: the player moving into a row that
     // last showed another score pulses too.
     int _lastScore = 0;
+    // The last team colour the row showed, on which backdrop, and the colour
+    // its text took: every score change sets every row again, mostly with
+    // the team it already shows, and the search for a readable colour is long.
+    bool _readableKnown = false;
+    Color _readableFor, _readableOn, _readable;
 };
 
 }  // namespace brigade

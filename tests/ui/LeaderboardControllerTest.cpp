@@ -10,6 +10,7 @@
 #include "platform/ui/Text.h"
 #include "ui/LeaderboardController.h"
 #include "ui/LeaderboardRow.h"
+#include "ui/TextContrast.h"
 
 namespace brigade::test {
 namespace {
@@ -123,6 +124,26 @@ TEST_F(LeaderboardTest, PlayerInSeventhPlaceGetsTheFourthRow) {
     board->ChangeScore("YOU", 60);
     EXPECT_FALSE(mine.gameObject().activeSelf());
     EXPECT_THAT(Shown(), ElementsAre("#1 YOU", "#2 Ann", "#3 Bob"));
+}
+
+// A row keeps the readable colour of the team it shows, and takes the next
+// team's as soon as another team moves into it.
+TEST_F(LeaderboardTest, ARowsTextTakesTheColourOfWhicheverTeamItShows) {
+    const Color navy(0.05f, 0.05f, 0.3f);
+    const Color readableNavy = TextContrast::Readable(navy, board->row1->textBackdrop);
+    ASSERT_NE(readableNavy, navy);
+    board->AddColor("Ann", navy);
+    board->ChangeScore("Ann", 10);
+    Team("Bob", 5);
+    EXPECT_EQ(board->row1->nameText->color(), readableNavy);
+    EXPECT_EQ(board->row2->nameText->color(), RED);
+    board->ChangeScore("Bob", 20);
+    EXPECT_EQ(board->row1->nameText->color(), RED);
+    EXPECT_EQ(board->row1->scoreText->color(), RED);
+    EXPECT_EQ(board->row2->nameText->color(), readableNavy);
+    board->ChangeScore("Ann", 30);
+    EXPECT_EQ(board->row1->nameText->color(), readableNavy);
+    EXPECT_EQ(board->row2->nameText->color(), RED);
 }
 
 TEST_F(LeaderboardTest, TwoTeamsLeftHideTheThirdRowAndLeaveThePlayersRowAlone) {

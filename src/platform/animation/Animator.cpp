@@ -1,5 +1,8 @@
 #include "platform/animation/Animator.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/animation/ClipPose.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -32,7 +35,10 @@ void Animator::WarnParameter(std::string_view parameter) const {
 void Animator::SetBool(std::string_view parameter, bool value) {
     const int i = _controller ? _controller->ParameterIndex(parameter) : -1;
     if (i < 0) return WarnParameter(parameter);
-    _parameters[static_cast<std::size_t>(i)] = value ? 1 : 0;
+    char& stored = _parameters[static_cast<std::size_t>(i)];
+    if (stored == (value ? 1 : 0)) return;
+    stored = value ? 1 : 0;
+    ++_parametersVersion;
 }
 
 bool Animator::GetBool(std::string_view parameter) const {
@@ -88,12 +94,17 @@ void Animator::CrossFade(std::string_view state, float duration, int layer) {
     BeginTransition(_layers[static_cast<std::size_t>(l)], _controller->layer(l).StateIndex(state), duration);
 }
 
+float Animator::NormalizedTime(int layer, int state, float time) const {
+    const float length = _controller->layer(layer).states[static_cast<std::size_t>(state)].motion.length;
+    return length > 0.0f ? time / length : 1.0f;
+}
+
 AnimatorStateInfo Animator::Info(int layer, int state, float time) const {
     const AnimationClip& motion = _controller->layer(layer).states[static_cast<std::size_t>(state)].motion;
     AnimatorStateInfo info;
     info.name = _controller->layer(layer).states[static_cast<std::size_t>(state)].name;
     info.length = motion.length;
-    info.normalizedTime = motion.length > 0.0f ? time / motion.length : 1.0f;
+    info.normalizedTime = NormalizedTime(layer, state, time);
     info.loop = motion.loop;
     return info;
 }
@@ -122,18 +133,28 @@ float Animator::TransitionWeight(int layer) const {
 
 void Animator::TryTransitions(int layer) {
     LayerRun& run = _layers[static_cast<std::size_t>(layer)];
-    const float normalized = GetCurrentAnimatorStateInfo(layer).normalizedTime;
+    const float normalized = NormalizedTime(layer, run.current, run.time);
+    if (run.quietState == run.current && run.quietParameters == _parametersVersion && normalized < run.quietUntil)
+        return;
+    float until = std::numeric_limits<float>::infinity();
     for (const AnimatorController::Transition& t : _controller->layer(layer).transitions) {
         // A transition from any state never re-enters the state it would leave.
         if (t.from >= 0 ? t.from != run.current : t.to == run.current) continue;
-        if (t.exitTime >= 0.0f && normalized < t.exitTime) continue;
         bool met = true;
         for (const auto& [parameter, wanted] : t.conditions)
             met = met && (_parameters[static_cast<std::size_t>(parameter)] != 0) == wanted;
         if (!met) continue;
+        if (t.exitTime >= 0.0f && normalized < t.exitTime) {
+            until = std::min(until, t.exitTime);
+            continue;
+        }
+        run.quietState = -1;
         BeginTransition(run, t.to, t.duration);
         return;
     }
+    run.quietState = run.current;
+    run.quietParameters = _parametersVersion;
+    run.quietUntil = until;
 }
 
 void Animator::Update(float deltaTime) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -61,16 +62,28 @@ private:
         float nextTime = 0;
         float fadeDuration = 0;
         float fadeElapsed = 0;
+        // The last search for a transition out of `quietState` found none to
+        // fire with the parameters of `quietParameters`. While both hold, none
+        // can fire before the state's normalized time reaches `quietUntil`
+        // (the earliest exit time among those whose conditions held), so the
+        // search is skipped: most characters' animators sit in one state with
+        // unchanged parameters for most frames.
+        int quietState = -1;
+        std::uint32_t quietParameters = 0;
+        float quietUntil = 0;
     };
     int FindLayer(std::string_view state, int layer) const;
     void BeginTransition(LayerRun& run, int state, float duration);
     void TryTransitions(int layer);
     AnimatorStateInfo Info(int layer, int state, float time) const;
+    float NormalizedTime(int layer, int state, float time) const;
     void ApplyCurves();
     void WarnParameter(std::string_view parameter) const;
 
     std::shared_ptr<const AnimatorController> _controller;
     std::vector<char> _parameters;
+    // Counts the changes of any parameter's value.
+    std::uint32_t _parametersVersion = 0;
     std::vector<LayerRun> _layers;
     bool _hasCurves = false;
     mutable bool _warnedParameter = false;

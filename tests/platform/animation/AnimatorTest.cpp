@@ -128,6 +128,46 @@ TEST_F(AnimatorTest, AdvancesInLateFrameWithScaledTimeAndFreezesWhileDisabled) {
     EXPECT_EQ(Current(), "Opening") << "parameters set while disabled are kept";
 }
 
+// An animator that found nothing to fire skips the search until a parameter,
+// the state or its time could change the answer; each of those must still
+// be seen the frame it happens.
+TEST_F(AnimatorTest, AWaitingStateSeesEachParameterChangeAndEachExitTime) {
+    AnimatorControllerData data;
+    data.name = "Beacon";
+    data.parameters = {{"on", false}, {"fast", false}};
+    data.layers = {{.name = "Base",
+                    .states = {{"Off", Motion(1, true)}, {"Blink", Motion(1, false)}, {"Flash", Motion(1, true)}},
+                    .transitions = {{.from = "Off", .to = "Blink", .conditions = {{"on", true}}, .exitTime = 0.5f},
+                                    {.from = "Blink", .to = "Blink", .exitTime = 1},
+                                    {.from = "Blink", .to = "Flash", .conditions = {{"fast", true}}},
+                                    {.to = "Off", .conditions = {{"on", false}}}}}};
+    animator.SetController(AnimatorController::Create(data));
+    animator.Update(0.25f);
+    animator.SetBool("on", true);
+    animator.Update(0.0f);
+    EXPECT_EQ(Current(), "Off") << "conditions hold, but the exit time is not reached";
+    animator.Update(0.25f);
+    EXPECT_EQ(Current(), "Blink");
+    for (int restart = 0; restart < 2; ++restart) {
+        animator.Update(0.75f);
+        EXPECT_NEAR(animator.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.75f, 1e-6f);
+        animator.Update(0.25f);
+        EXPECT_EQ(animator.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f) << "restarts at every exit time";
+    }
+    animator.SetBool("fast", true);
+    animator.SetBool("fast", false);
+    animator.Update(0.25f);
+    EXPECT_EQ(Current(), "Blink") << "a parameter set back before the update changes nothing";
+    animator.SetBool("fast", true);
+    animator.Update(0.25f);
+    EXPECT_EQ(Current(), "Flash");
+    animator.Play("Blink");
+    animator.SetBool("fast", false);
+    animator.SetBool("on", false);
+    animator.Update(0.25f);
+    EXPECT_EQ(Current(), "Off") << "a transition from any state, after a jump by Play";
+}
+
 TEST_F(AnimatorTest, StateCurvesMoveTheObjectAndBlendDuringACrossFade) {
     AnimatorControllerData data;
     data.name = "Pulse";

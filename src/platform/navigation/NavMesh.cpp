@@ -7,10 +7,12 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/SurfaceSlide.h"
 
 namespace brigade {
 
@@ -19,8 +21,6 @@ static_assert(sizeof(dtPolyRef) == sizeof(std::uint32_t), "agents keep 32-bit po
 namespace {
 // Nodes of Detour's path search; enough for any path across a city.
 constexpr int kSearchNodes = 4096;
-// Polygons a slide along the surface may cross in one move.
-constexpr int kMaxVisited = 16;
 // A query box wider than this adds nothing but cost.
 constexpr float kMaxQueryExtent = 10000;
 
@@ -37,10 +37,10 @@ struct NavMesh::Detour {
     std::unique_ptr<dtNavMesh, FreeMesh> mesh;
     std::unique_ptr<dtNavMeshQuery, FreeQuery> query;
     dtQueryFilter walkFilter;  // agents walk on every area
-    // Scratch for planning and moving, reused by every agent.
+    std::optional<SurfaceSlide> slide;
+    // Scratch for planning, reused by every agent.
     std::array<dtPolyRef, kMaxPathPolys> pathPolys{};
     std::array<float, kMaxCorners * 3> corners{};
-    std::array<dtPolyRef, kMaxVisited> visited{};
 };
 
 NavMesh::NavMesh() { _agents.reserve(512); }
@@ -134,6 +134,7 @@ bool NavMesh::Install(Built built, std::string& error) {
         error = "out of memory for the path search";
         return false;
     }
+    detour->slide.emplace(*detour->mesh, *detour->query, detour->walkFilter);
     _detour = std::move(detour);
     return true;
 }
@@ -211,18 +212,7 @@ NavMeshPathStatus NavMesh::PlanPath(std::uint32_t startRef, const Vector3& start
 }
 
 Vector3 NavMesh::MoveAlongSurface(std::uint32_t& ref, const Vector3& from, const Vector3& to) {
-    Detour& d = *_detour;
-    Vector3 result = from;
-    int visitedCount = 0;
-    if (dtStatusFailed(d.query->moveAlongSurface(ref, Raw(from), Raw(to), &d.walkFilter, &result.x, d.visited.data(),
-                                                 &visitedCount, kMaxVisited)) ||
-        visitedCount == 0)
-        return from;
-    ref = d.visited[static_cast<std::size_t>(visitedCount - 1)];
-    // The slide keeps the start's height; put the point back on the polygon.
-    float height = result.y;
-    if (dtStatusSucceed(d.query->getPolyHeight(ref, &result.x, &height))) result.y = height;
-    return result;
+    return _detour->slide->Move(ref, from, to);
 }
 
 }  // namespace brigade

@@ -133,9 +133,11 @@ float Animator::TransitionWeight(int layer) const {
 
 void Animator::TryTransitions(int layer) {
     LayerRun& run = _layers[static_cast<std::size_t>(layer)];
+    const bool quiet = run.quietState == run.current && run.quietParameters == _parametersVersion;
+    if (quiet && !run.quietTimed) return;
     const float normalized = NormalizedTime(layer, run.current, run.time);
-    if (run.quietState == run.current && run.quietParameters == _parametersVersion && normalized < run.quietUntil)
-        return;
+    if (quiet && normalized < run.quietUntil) return;
+    bool timed = false;
     float until = std::numeric_limits<float>::infinity();
     for (const AnimatorController::Transition& t : _controller->layer(layer).transitions) {
         // A transition from any state never re-enters the state it would leave.
@@ -145,6 +147,7 @@ void Animator::TryTransitions(int layer) {
             met = met && (_parameters[static_cast<std::size_t>(parameter)] != 0) == wanted;
         if (!met) continue;
         if (t.exitTime >= 0.0f && normalized < t.exitTime) {
+            timed = true;
             until = std::min(until, t.exitTime);
             continue;
         }
@@ -154,6 +157,7 @@ void Animator::TryTransitions(int layer) {
     }
     run.quietState = run.current;
     run.quietParameters = _parametersVersion;
+    run.quietTimed = timed;
     run.quietUntil = until;
 }
 

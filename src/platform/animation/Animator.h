@@ -64,12 +64,14 @@ private:
         float fadeElapsed = 0;
         // The last search for a transition out of `quietState` found none to
         // fire with the parameters of `quietParameters`. While both hold, none
-        // can fire before the state's normalized time reaches `quietUntil`
-        // (the earliest exit time among those whose conditions held), so the
-        // search is skipped: most characters' animators sit in one state with
-        // unchanged parameters for most frames.
+        // can fire at all unless `quietTimed` (some waited only for their exit
+        // time), and then not before the state's normalized time reaches
+        // `quietUntil`, the earliest of those exit times; so the search is
+        // skipped: most characters' animators sit in one state with unchanged
+        // parameters for most frames.
         int quietState = -1;
         std::uint32_t quietParameters = 0;
+        bool quietTimed = false;
         float quietUntil = 0;
     };
     int FindLayer(std::string_view state, int layer) const;

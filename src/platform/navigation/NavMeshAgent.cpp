@@ -79,7 +79,9 @@ void NavMeshAgent::Unplace() {
 }
 
 void NavMeshAgent::Step(NavMesh& navMesh, float dt) {
-    Vector3 position = transform().position();
+    // Nothing below moves the object before it is put where the agent went.
+    const Vector3 found = transform().position();
+    Vector3 position = found;
     if (_polyRef == 0 || (position - _placed).sqrMagnitude() > kMovedByOthers * kMovedByOthers) {
         Vector3 onMesh;
         _polyRef = navMesh.Locate(position, kPlacementExtents, onMesh);
@@ -93,7 +95,7 @@ void NavMeshAgent::Step(NavMesh& navMesh, float dt) {
     if (_pathPending) Plan(navMesh, position);
     position = _next < _corners.size() ? Follow(navMesh, position, dt) : Coast(navMesh, position, dt);
     Turn(dt);
-    if (position != transform().position()) transform().SetPosition(position);
+    if (position != found) transform().SetPosition(position);
     _placed = position;
 }
 

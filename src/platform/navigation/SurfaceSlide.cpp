@@ -44,8 +44,28 @@ std::optional<float> FlatHeight(const dtNavMesh& mesh) {
 
 }  // namespace
 
+static_assert(SurfaceSlide::kMaxOutlineVerts == DT_VERTS_PER_POLYGON, "an outline holds any polygon's corners");
+
 SurfaceSlide::SurfaceSlide(const dtNavMesh& mesh, const dtNavMeshQuery& query, const dtQueryFilter& filter)
-    : _mesh(mesh), _query(query), _filter(filter), _flatHeight(FlatHeight(mesh)) {}
+    : _mesh(mesh), _query(query), _filter(filter), _flatHeight(FlatHeight(mesh)) {
+    const dtMeshTile* only = nullptr;
+    for (int i = 0; i < mesh.getMaxTiles(); ++i) {
+        const dtMeshTile* tile = mesh.getTile(i);
+        if (!tile || !tile->header) continue;
+        if (only) return;  // more than one tile: every slide searches
+        only = tile;
+    }
+    if (!only) return;
+    _firstRef = mesh.getPolyRefBase(only);
+    _outlines.resize(static_cast<std::size_t>(only->header->polyCount));
+    for (std::size_t p = 0; p < _outlines.size(); ++p) {
+        const dtPoly& poly = only->polys[p];
+        Outline& outline = _outlines[p];
+        outline.count = poly.vertCount;
+        for (int i = 0; i < outline.count; ++i)
+            dtVcopy(&outline.verts[static_cast<std::size_t>(i) * 3], &only->verts[poly.verts[i] * 3]);
+    }
+}
 
 Vector3 SurfaceSlide::Move(std::uint32_t& ref, const Vector3& from, const Vector3& to) {
     Vector3 reached = to;
@@ -62,15 +82,13 @@ Vector3 SurfaceSlide::MoveThroughDetour(std::uint32_t& ref, const Vector3& from,
 }
 
 // Detour's search would accept these points and this polygon, and its first
-// test is this one, on the start polygon's vertices; when it holds, the
+// test is this one, on the start polygon's corners; when it holds, the
 // search ends at `to` with the start polygon alone visited.
 bool SurfaceSlide::EndsOnStartPolygon(std::uint32_t ref, const Vector3& from, const Vector3& to) const {
-    const dtMeshTile* tile = nullptr;
-    const dtPoly* poly = nullptr;
-    if (dtStatusFailed(_mesh.getTileAndPolyByRef(ref, &tile, &poly)) || !Finite(from) || !Finite(to)) return false;
-    float verts[DT_VERTS_PER_POLYGON * 3];
-    for (int i = 0; i < poly->vertCount; ++i) dtVcopy(&verts[i * 3], &tile->verts[poly->verts[i] * 3]);
-    return dtPointInPolygon(Raw(to), verts, poly->vertCount);
+    const std::uint32_t index = ref - _firstRef;
+    if (index >= _outlines.size() || !Finite(from) || !Finite(to)) return false;
+    const Outline& outline = _outlines[index];
+    return dtPointInPolygon(Raw(to), outline.verts.data(), outline.count);
 }
 
 bool SurfaceSlide::Search(std::uint32_t& ref, const Vector3& from, const Vector3& to, Vector3& reached) {

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "platform/core/Vector3.h"
 
@@ -17,8 +18,8 @@ namespace brigade {
 // for less:
 // - Detour's search first tests whether the end lies on the start polygon
 //   and, when it does, ends there on that polygon. Most slides of a walking
-//   agent do, so Move makes that one test itself and searches only when it
-//   fails.
+//   agent do, so Move makes that one test itself, on the polygon's corners
+//   copied out once, and searches only when it fails.
 // - On a flat mesh (every vertex at one height, as NavMeshBuilder makes it)
 //   every point a slide reaches lies at that height: an end on a polygon
 //   takes it from the polygon's triangles, a point clamped to an edge from
@@ -27,6 +28,8 @@ class SurfaceSlide {
 public:
     // Polygons a slide may cross in one move.
     static constexpr int kMaxVisited = 16;
+    // Corners of a polygon, at most.
+    static constexpr int kMaxOutlineVerts = 6;
 
     // The three must outlive the slide, and the mesh must not change under it.
     SurfaceSlide(const dtNavMesh& mesh, const dtNavMeshQuery& query, const dtQueryFilter& filter);
@@ -42,6 +45,11 @@ public:
     bool flat() const { return _flatHeight.has_value(); }
 
 private:
+    // A polygon's corners the way Detour's search copies them for its test.
+    struct Outline {
+        int count = 0;
+        std::array<float, kMaxOutlineVerts * 3> verts{};
+    };
     bool EndsOnStartPolygon(std::uint32_t ref, const Vector3& from, const Vector3& to) const;
     bool Search(std::uint32_t& ref, const Vector3& from, const Vector3& to, Vector3& reached);
     float PolygonHeight(std::uint32_t ref, const Vector3& point) const;
@@ -50,6 +58,10 @@ private:
     const dtNavMeshQuery& _query;
     const dtQueryFilter& _filter;
     std::optional<float> _flatHeight;
+    // The outlines of a mesh of one tile, by polygon: a valid reference of
+    // that tile is its first polygon's plus the polygon's index.
+    std::uint32_t _firstRef = 0;
+    std::vector<Outline> _outlines;
     std::array<std::uint32_t, kMaxVisited> _visited{};
 };
 

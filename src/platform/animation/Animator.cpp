@@ -131,12 +131,14 @@ float Animator::TransitionWeight(int layer) const {
     return run.fadeElapsed / run.fadeDuration;
 }
 
+bool Animator::Quiet(const LayerRun& run, int layer) const {
+    if (run.quietState != run.current || run.quietParameters != _parametersVersion) return false;
+    return !run.quietTimed || NormalizedTime(layer, run.current, run.time) < run.quietUntil;
+}
+
 void Animator::TryTransitions(int layer) {
     LayerRun& run = _layers[static_cast<std::size_t>(layer)];
-    const bool quiet = run.quietState == run.current && run.quietParameters == _parametersVersion;
-    if (quiet && !run.quietTimed) return;
     const float normalized = NormalizedTime(layer, run.current, run.time);
-    if (quiet && normalized < run.quietUntil) return;
     bool timed = false;
     float until = std::numeric_limits<float>::infinity();
     for (const AnimatorController::Transition& t : _controller->layer(layer).transitions) {
@@ -166,7 +168,7 @@ void Animator::Update(float deltaTime) {
         LayerRun& run = _layers[static_cast<std::size_t>(l)];
         run.time += deltaTime;
         if (run.next < 0) {
-            TryTransitions(l);
+            if (!Quiet(run, l)) TryTransitions(l);
             continue;
         }
         run.nextTime += deltaTime;

@@ -76,6 +76,8 @@ private:
     };
     int FindLayer(std::string_view state, int layer) const;
     void BeginTransition(LayerRun& run, int state, float duration);
+    // Whether the last search for a transition still holds (see LayerRun).
+    bool Quiet(const LayerRun& run, int layer) const;
     void TryTransitions(int layer);
     AnimatorStateInfo Info(int layer, int state, float time) const;
     float NormalizedTime(int layer, int state, float time) const;

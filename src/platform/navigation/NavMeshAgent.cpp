@@ -142,6 +142,11 @@ Vector3 NavMeshAgent::Follow(NavMesh& navMesh, Vector3 position, float dt) {
 }
 
 Vector3 NavMeshAgent::Coast(NavMesh& navMesh, const Vector3& position, float dt) {
+    // Most agents without a path stand at rest; braking from rest gives rest.
+    if (_velocity == Vector3::zero()) {
+        _velocity = Vector3::zero();
+        return position;
+    }
     _velocity = Vector3::MoveTowards(_velocity, Vector3::zero(), _acceleration * dt);
     if (_velocity == Vector3::zero()) return position;
     return navMesh.MoveAlongSurface(_polyRef, position, position + _velocity * dt);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "platform/core/Log.h"
 #include "platform/core/Mathf.h"
@@ -115,7 +116,8 @@ Vector3 NavMeshAgent::Follow(NavMesh& navMesh, Vector3 position, float dt) {
     const float speedNow = Mathf::MoveTowards(_velocity.magnitude(), target, _acceleration * dt);
 
     float budget = speedNow * dt;
-    Vector3 heading = _velocity.normalized();
+    // The way to the next corner, once the agent has moved towards one.
+    std::optional<Vector3> heading;
     while (budget > 0 && _next < _corners.size()) {
         const Vector3 corner = _corners[_next];
         const Vector3 toCorner = corner - position;
@@ -126,7 +128,7 @@ Vector3 NavMeshAgent::Follow(NavMesh& navMesh, Vector3 position, float dt) {
         }
         heading = toCorner / distance;
         const float stride = std::min(budget, distance);
-        const Vector3 wanted = stride == distance ? corner : position + heading * stride;
+        const Vector3 wanted = stride == distance ? corner : position + *heading * stride;
         position = navMesh.MoveAlongSurface(_polyRef, position, wanted);
         budget -= stride;
         if (FlatSqrDistance(position, wanted) > kBlocked * kBlocked) {
@@ -137,7 +139,10 @@ Vector3 NavMeshAgent::Follow(NavMesh& navMesh, Vector3 position, float dt) {
     }
     const bool arrived = _next >= _corners.size();
     _corners[_next - 1] = position;
-    _velocity = arrived ? Vector3::zero() : heading * speedNow;
+    if (arrived)
+        _velocity = Vector3::zero();
+    else
+        _velocity = (heading ? *heading : _velocity.normalized()) * speedNow;
     return position;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/core/Time.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavMeshBuilder.h"
 
 namespace brigade::bench {
 namespace {
@@ -52,13 +53,15 @@ std::vector<Vector3> PointsOnMesh(int count) {
     return points;
 }
 
+// The builder itself: NavMesh::Build of the same input again only copies
+// the tile it kept.
 void BM_BuildCityNavMesh(benchmark::State& state) {
-    Engine engine;
-    engine.AddSystem(std::make_unique<NavMesh>());
     const NavMeshInput city = City();
     for (auto _ : state) {
+        NavMeshBuilder::TileData tile;
         std::string error;
-        if (!NavMesh::Build(city, &error)) state.SkipWithError(error.c_str());
+        if (!NavMeshBuilder::Build(city, tile, error)) state.SkipWithError(error.c_str());
+        benchmark::DoNotOptimize(tile.size);
     }
 }
 BENCHMARK(BM_BuildCityNavMesh)->Unit(benchmark::kMillisecond);

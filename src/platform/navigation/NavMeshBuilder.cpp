@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Quaternion.h"
+#include "platform/navigation/GroundFieldSteps.h"
 
 namespace brigade {
 
@@ -104,18 +105,16 @@ bool NavMeshBuilder::Build(const NavMeshInput& in, TileData& out, std::string& e
     rcVcopy(cfg.bmax, bmax);
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
 
-    const float ground[4 * 3] = {minX, y, minZ, minX, y, maxZ, maxX, y, maxZ, maxX, y, minZ};
-    const int triangles[2 * 3] = {0, 1, 2, 0, 2, 3};
-    const unsigned char groundAreas[2] = {RC_WALKABLE_AREA, RC_WALKABLE_AREA};
-
+    // The ground is the field's whole floor.
     Heightfield solid(rcAllocHeightfield());
     if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch) ||
-        !rcRasterizeTriangles(&ctx, ground, 4, triangles, groundAreas, 2, *solid, cfg.walkableClimb)) {
+        !GroundFieldSteps::CoverGround(ctx, *solid, y, cfg.walkableClimb)) {
         error = "out of memory while rasterising the ground";
         return false;
     }
     CompactHeightfield chf(rcAllocCompactHeightfield());
-    if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) {
+    if (!chf || !(GroundFieldSteps::Compact(*solid, cfg.walkableHeight, cfg.walkableClimb, *chf) ||
+                  rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf))) {
         error = "out of memory while compacting the ground";
         return false;
     }
@@ -123,7 +122,9 @@ bool NavMeshBuilder::Build(const NavMeshInput& in, TileData& out, std::string& e
     // Cut the buildings out before eroding, so the walkable area keeps the
     // agent radius away from them as well as from the ground's edge.
     for (const NavMeshInput::Footprint& f : in.footprints) MarkFootprint(ctx, in, f, *chf);
-    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) || !rcBuildDistanceField(&ctx, *chf) ||
+    const bool eroded = cfg.walkableRadius == 1 ? GroundFieldSteps::ErodeOneCell(*chf)
+                                                : rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf);
+    if (!eroded || !rcBuildDistanceField(&ctx, *chf) ||
         !rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
         error = "out of memory while partitioning the walkable area";
         return false;

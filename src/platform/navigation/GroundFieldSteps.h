@@ -8,7 +8,7 @@ namespace brigade {
 
 // Three steps of Recast's build done for the shape of a level's ground, each
 // giving what Recast's own step gives, field for field, for a fraction of
-// its work (the three were a third of building a city's mesh):
+// its work (together a quarter of the work of building a city's mesh):
 // - CoverGround: rasterising a flat ground that covers the whole field
 //   clips its two triangles to every cell, only to give every column the
 //   same span; the span is worked out once, as the rasteriser works it out,
@@ -20,8 +20,10 @@ namespace brigade {
 //   the walkable area (those with a side that has no walkable neighbour):
 //   every other span is at least a cell from the edge, so the distance
 //   transform Recast runs to measure that is not needed.
-// Compact and ErodeOneCell answer false, having changed nothing, where they
-// do not apply or memory runs out; the caller then runs Recast's own step.
+// Compact answers false, having changed nothing, where it does not apply or
+// memory runs out; the caller then runs Recast's own step. CoverGround, like
+// the rasteriser, answers false only when memory runs out; ErodeOneCell
+// always succeeds.
 class GroundFieldSteps {
 public:
     // rcRasterizeTriangles of a flat rectangle at height `groundY` whose

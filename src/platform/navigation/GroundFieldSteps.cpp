@@ -57,6 +57,8 @@ bool GroundFieldSteps::Compact(const rcHeightfield& hf, int walkableHeight, int 
 
     // A column's one span is open to the top of the field.
     constexpr int kOpenTop = 0xffff;
+    // Each column's span height, or -1 where it has no walkable span.
+    std::vector<int> heights(cellCount, -1);
     int next = 0;
     for (std::size_t i = 0; i < cellCount; ++i) {
         const rcSpan* s = hf.spans[i];
@@ -68,31 +70,32 @@ bool GroundFieldSteps::Compact(const rcHeightfield& hf, int walkableHeight, int 
         spans[next].h = static_cast<unsigned char>(rcClamp(kOpenTop - bottom, 0, 0xff));
         areas[next] = static_cast<unsigned char>(s->area);
         cells[i].count = 1;
+        heights[i] = spans[next].y;
         ++next;
     }
 
     // A side connects to the neighbour column's span when an agent fits
-    // between the two and can climb from one to the other.
-    const auto connects = [&](const rcCompactSpan& s, int nx, int ny) {
+    // between the two and can climb from one to the other. Every span
+    // reaches 0xff above its height, so the room between two is 0xff less
+    // the climb.
+    static_assert(RC_SPAN_MAX_HEIGHT <= kOpenTop - 0xff, "a span open to the top is 0xff high");
+    const auto connects = [&](int height, int nx, int ny) {
         if (nx < 0 || ny < 0 || nx >= w || ny >= h) return false;
-        const rcCompactCell& nc = cells[nx + ny * w];
-        if (nc.count == 0) return false;
-        const rcCompactSpan& ns = spans[nc.index];
-        const int bottom = rcMax(s.y, ns.y);
-        const int top = rcMin(s.y + s.h, ns.y + ns.h);
-        return top - bottom >= walkableHeight && rcAbs(static_cast<int>(ns.y) - static_cast<int>(s.y)) <= walkableClimb;
+        const int other = heights[static_cast<std::size_t>(nx + ny * w)];
+        if (other < 0) return false;
+        const int climb = rcAbs(other - height);
+        return 0xff - climb >= walkableHeight && climb <= walkableClimb;
     };
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const rcCompactCell& c = cells[x + y * w];
-            if (c.count == 0) continue;
-            rcCompactSpan& s = spans[c.index];
+            const int height = heights[static_cast<std::size_t>(x + y * w)];
+            if (height < 0) continue;
             // Connected sides hold layer 0 of their neighbour, the rest RC_NOT_CONNECTED.
             unsigned int con = 0;
             for (int dir = 0; dir < 4; ++dir)
-                if (!connects(s, x + rcGetDirOffsetX(dir), y + rcGetDirOffsetY(dir)))
+                if (!connects(height, x + rcGetDirOffsetX(dir), y + rcGetDirOffsetY(dir)))
                     con |= static_cast<unsigned int>(RC_NOT_CONNECTED) << (dir * 6);
-            s.con = con;
+            spans[cells[x + y * w].index].con = con;
         }
 
     chf.width = w;

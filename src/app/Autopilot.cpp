@@ -31,8 +31,8 @@ namespace {
 constexpr long long FINGER = 0;
 Vector2 Ground(const Vector3& v) { return {v.x, v.z}; }
 
-bool OnScreen(const Camera& camera, const Vector3& world) {
-    const Vector3 p = camera.WorldToViewportPoint(world);
+bool OnScreen(const Camera::Projection& view, const Vector3& world) {
+    const Vector3 p = view.ToViewport(world);
     return p.z > 0 && p.x >= 0 && p.x <= 1 && p.y >= 0 && p.y <= 1;
 }
 
@@ -87,6 +87,8 @@ std::optional<Vector2> Autopilot::ChooseHeading(const PlayerController& player, 
     if (!_home) _home = Ground(me);
     const int members = player.MembersCount();
     const Scene& scene = Scene::Current();
+    // Nothing moves while it looks: one view of the camera for every point.
+    const Camera::Projection view = camera.projection();
 
     Vector2 away;
     bool threatened = false;
@@ -118,7 +120,7 @@ std::optional<Vector2> Autopilot::ChooseHeading(const PlayerController& player, 
     look(Sight::Rival, [&](const Component* c) {
         auto* rival = static_cast<const EnemyController*>(c);
         const Vector3 at = c->transform().position();
-        if (!OnScreen(camera, at)) return;
+        if (!OnScreen(view, at)) return;
         const float distance = Vector3::Distance(me, at);
         if (rival->Members() > members && distance < THREAT_RADIUS) {
             // The nearer the bigger team, the harder it pushes us away.
@@ -134,7 +136,7 @@ std::optional<Vector2> Autopilot::ChooseHeading(const PlayerController& player, 
         const MobTypes type = mob->MobType();
         if (type != MobTypes::Pedepedestrian && type != MobTypes::Inactive) return;
         const Vector3 at = c->transform().position();
-        if (!OnScreen(camera, at)) return;
+        if (!OnScreen(view, at)) return;
         const float distance = Vector3::Distance(me, at);
         _pedestrians.push_back(Ground(at - me));
         if (distance < pedestrianDistance) {
@@ -162,7 +164,7 @@ std::optional<Vector2> Autopilot::ChooseHeading(const PlayerController& player, 
         if (building->FireEnable() && distance < fireDistance) {
             fireDistance = distance;
             fire = Ground(at - me);
-            _goalInView = OnScreen(camera, at);
+            _goalInView = OnScreen(view, at);
         }
     });
 

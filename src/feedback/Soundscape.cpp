@@ -8,6 +8,7 @@
 #include "fires/CityFirestController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 #include "player/PlayerController.h"
 #include "ui/Menu.h"
@@ -88,7 +89,10 @@ void Soundscape::OnFrame() {
     const RadialBarController* bar = player ? player->fireHealthBarController : nullptr;
     const bool spraying = bar && bar->radialBarCanvas && bar->radialBarCanvas->gameObject().activeSelf();
     Set(_water, playing && spraying ? 1.0f : 0.0f);
-    Set(_fire, playing ? FireLevel() : 0.0f);
+    // The nearest fire is a search over every burning building; with sound
+    // off or no device, the crackle is silent whatever it finds.
+    const bool heard = soundOn && Services::Audio().Audible();
+    Set(_fire, playing && heard ? FireLevel() : 0.0f);
 }
 
 }  // namespace brigade

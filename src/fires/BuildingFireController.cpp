@@ -137,7 +137,8 @@ void BuildingFireController::SpawnFire() {
 }
 
 void BuildingFireController::OnFrame() {
-    if (!_fire || _fireHealthCur >= _fireHealthMax) return;
+    // The health test first: it is plain arithmetic, the fire's a liveness look.
+    if (_fireHealthCur >= _fireHealthMax || !_fire) return;
     // Unclamped: a fire may end a frame a little above its maximum.
     _fireHealthCur += Time::deltaTime();
     ChangeFireScaleByHealth();

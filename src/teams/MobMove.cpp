@@ -1,6 +1,8 @@
 #include "teams/MobMove.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -12,6 +14,15 @@
 #include "world/SceneResources.h"
 
 namespace brigade {
+
+namespace {
+// Bit for bit what SetAngularVelocity(zero) writes, so leaving the write out
+// changes nothing (not even a negative zero).
+bool IsPlusZero(const Vector3& v) {
+    return std::bit_cast<std::uint32_t>(v.x) == 0 && std::bit_cast<std::uint32_t>(v.y) == 0 &&
+           std::bit_cast<std::uint32_t>(v.z) == 0;
+}
+}  // namespace
 
 void MobMove::OnStart() {
     // A new pedestrian picks its first destination once timeForNewTarget
@@ -66,7 +77,9 @@ void MobMove::MoveWithoutNavMesh() {
     const Vector3 ahead = leader->position();
     if (Vector3::Distance(ahead, position) <= STOP_DISTANCE) {
         rigid->SetVelocity(Vector3::Lerp(rigid->velocity(), Vector3::zero(), Time::fixedDeltaTime() * BRAKE_FACTOR));
-        rigid->SetAngularVelocity(Vector3::zero());
+        // SetVelocity has just woken the body; a follower that is not turning
+        // (most of them, every step they wait) needs no second write.
+        if (!IsPlusZero(rigid->angularVelocity())) rigid->SetAngularVelocity(Vector3::zero());
         if (mobController) mobController->SetMobState(MobStatesType::Idle);
         return;
     }

@@ -38,14 +38,19 @@ float Camera::HalfHeight() const {
     return _halfTangent;
 }
 
-Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
+Vector3 Camera::WorldToViewportPoint(const Vector3& world) const { return projection().ToViewport(world); }
+
+Camera::Projection Camera::projection() const {
     // One walk up the hierarchy for both.
     const Transform::WorldPose pose = transform().worldPose();
-    const Vector3 local = Quaternion::Inverse(pose.rotation) * (world - pose.position);
-    const float halfHeight = HalfHeight();
+    return {pose.position, Quaternion::Inverse(pose.rotation), HalfHeight(), aspect(), _orthographic};
+}
+
+Vector3 Camera::Projection::ToViewport(const Vector3& world) const {
+    const Vector3 local = inverseRotation * (world - position);
     // A perspective view shrinks with depth; an orthographic one does not.
-    const float scale = _orthographic ? halfHeight : halfHeight * local.z;
-    return {0.5f + 0.5f * local.x / (scale * aspect()), 0.5f + 0.5f * local.y / scale, local.z};
+    const float scale = orthographic ? halfHeight : halfHeight * local.z;
+    return {0.5f + 0.5f * local.x / (scale * aspect), 0.5f + 0.5f * local.y / scale, local.z};
 }
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {

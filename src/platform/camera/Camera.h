@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Quaternion.h"
 #include "platform/core/Vector3.h"
 
 namespace brigade {
@@ -48,6 +49,18 @@ public:
     // A point on the camera plane (z = 0) of a perspective view has no
     // projection; its x and y come out infinite or NaN and test as off screen.
     Vector3 WorldToViewportPoint(const Vector3& world) const;
+    // The camera's pose and lens taken once, for many points in a row while
+    // neither changes: ToViewport answers exactly what WorldToViewportPoint
+    // would, without walking up the camera's hierarchy for each point.
+    struct Projection {
+        Vector3 position;
+        Quaternion inverseRotation;
+        float halfHeight = 1;
+        float aspect = 1;
+        bool orthographic = false;
+        Vector3 ToViewport(const Vector3& world) const;
+    };
+    Projection projection() const;
     Vector3 WorldToScreenPoint(const Vector3& world) const;
     // z is the distance in front of the camera at which to place the point.
     Vector3 ViewportToWorldPoint(const Vector3& viewport) const;

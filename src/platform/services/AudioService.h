@@ -20,6 +20,9 @@ public:
     virtual void PlayMusic(std::string_view music, float volume) = 0;
     // Every effect and loop stops at once (sound switched off, or a level left).
     virtual void StopEffects() = 0;
+    // Whether anyone can hear what is played: false for a service without a
+    // device, so work that only chooses a volume can be left out.
+    virtual bool Audible() const { return true; }
 };
 
 }  // namespace brigade

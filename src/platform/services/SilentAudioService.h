@@ -11,6 +11,7 @@ public:
     void SetLoop(std::string_view sound, float volume) override;
     void PlayMusic(std::string_view music, float volume) override;
     void StopEffects() override;
+    bool Audible() const override { return false; }
 };
 
 }  // namespace brigade

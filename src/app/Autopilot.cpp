@@ -158,10 +158,11 @@ std::optional<Vector2> Autopilot::ChooseHeading(const PlayerController& player, 
     });
     look(Sight::Building, [&](const Component* c) {
         auto* building = static_cast<const BuildingFireController*>(c);
-        if (_frame < _ignoreFiresUntil) return;
+        // Only a burning building is worth its place in the hierarchy.
+        if (_frame < _ignoreFiresUntil || !building->FireEnable()) return;
         const Vector3 at = c->transform().position();
         const float distance = Vector2::Distance(Ground(at), Ground(me));
-        if (building->FireEnable() && distance < fireDistance) {
+        if (distance < fireDistance) {
             fireDistance = distance;
             fire = Ground(at - me);
             _goalInView = OnScreen(view, at);

@@ -27,6 +27,7 @@ float MixVolume(GameSound sound) {
 
 bool SoundController::SoundEnabled() { return Settings::GetInt(SOUND_ENABLED_TAG, 1) != 0; }
 bool SoundController::MusicEnabled() { return Settings::GetInt(MUSIC_ENABLED_TAG, 1) != 0; }
+bool SoundController::EffectsAudible() { return SoundEnabled() && Services::Audio().Audible(); }
 
 void SoundController::Play(GameSound sound) {
     if (SoundEnabled()) Services::Audio().PlayEffect(GameSoundFile(sound), MixVolume(sound));

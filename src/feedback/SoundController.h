@@ -15,6 +15,8 @@ public:
     static constexpr const char* MUSIC_ENABLED_TAG = "musicEnabled";
     static bool SoundEnabled();
     static bool MusicEnabled();
+    // Effects can be heard: sound is on and the service has a device.
+    static bool EffectsAudible();
 
     // Chains from this many members up all pop at the highest pitch.
     static constexpr int RECRUIT_PITCH_STEPS = 8;

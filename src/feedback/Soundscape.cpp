@@ -8,7 +8,6 @@
 #include "fires/CityFirestController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 #include "player/PlayerController.h"
 #include "ui/Menu.h"
@@ -91,8 +90,7 @@ void Soundscape::OnFrame() {
     Set(_water, playing && spraying ? 1.0f : 0.0f);
     // The nearest fire is a search over every burning building; with sound
     // off or no device, the crackle is silent whatever it finds.
-    const bool heard = soundOn && Services::Audio().Audible();
-    Set(_fire, playing && heard ? FireLevel() : 0.0f);
+    Set(_fire, playing && SoundController::EffectsAudible() ? FireLevel() : 0.0f);
 }
 
 }  // namespace brigade

@@ -11,7 +11,9 @@
 // handlers), the
 // navigation system, and the per-frame work after the step. Beside it a bare
 // Bullet world holding the same bodies and trigger volumes, stepped alone,
-// and the ratio of our physics system to it. Also: heap allocations per step
+// and the ratio of our physics system to it; and a second one without the
+// ball triggers riding on bodies, which ours settles outside Bullet (`solid`,
+// `ratio_solid`: our whole step against Bullet's share of it alone). Also: heap allocations per step
 // (operator new and Bullet's allocator), the level start, a whole level of
 // 120 s against real time, and peak memory.
 //
@@ -206,12 +208,9 @@ enum BareKind { kOther, kMovedByCode, kUpright, kFloor };
 
 // Pairs as ours make them: layers that meet, not two parts of one body,
 // never two static things, no body moved by code against a static solid and
-// no upright body against the floor. The lean variant also keeps trigger
-// volumes off the static city (ground, buildings, props), which no handler
-// of the game answers: what a layer matrix could save.
+// no upright body against the floor.
 class BareFilter : public btOverlapFilterCallback {
 public:
-    bool lean = false;
     static bool StaticSolid(const btCollisionObject& o) {
         return (o.getCollisionFlags() & btCollisionObject::CF_STATIC_OBJECT) && o.hasContactResponse();
     }
@@ -227,8 +226,6 @@ public:
         const auto& o1 = *static_cast<btCollisionObject*>(p1->m_clientObject);
         if (o0.getUserIndex() < 0 && o1.getUserIndex() < 0) return false;
         if (Pointless(o0, o1) || Pointless(o1, o0)) return false;
-        if (lean && ((StaticSolid(o0) && !o1.hasContactResponse()) || (StaticSolid(o1) && !o0.hasContactResponse())))
-            return false;
         return o0.getUserIndex() != o1.getUserIndex();
     }
 };
@@ -257,8 +254,10 @@ struct BareWorld {
         return mask;
     }
 
-    BareWorld(const Scene& scene, const PhysicsWorld& ours, bool lean) {
-        filter.lean = lean;
+    // Without riders: the ball triggers riding on bodies are left out, as
+    // ours settles those outside Bullet; what is left is Bullet's share of
+    // our step.
+    BareWorld(const Scene& scene, const PhysicsWorld& ours, bool riders) {
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
         broadphase.setVelocityPrediction(1);
         world.setForceUpdateAllAabbs(false);
@@ -268,6 +267,7 @@ struct BareWorld {
             auto* collider = dynamic_cast<Collider*>(c);
             if (!collider || !collider->isActiveAndEnabled()) continue;
             if (!collider->isTrigger() && collider->attachedRigidbody()) continue;  // part of its body
+            if (!riders && collider->attachedRigidbody() && dynamic_cast<SphereCollider*>(collider)) continue;
             auto o = std::make_unique<btCollisionObject>();
             shapes.push_back(ShapeOf(*collider));
             o->setCollisionShape(shapes.back().get());
@@ -409,16 +409,17 @@ void BM_FullCityStep(benchmark::State& state) {
         return;
     }
     city.Populate();
-    BareWorld bare(city.engine.scene(), *city.physics, false), lean(city.engine.scene(), *city.physics, true);
+    BareWorld bare(city.engine.scene(), *city.physics, true), solid(city.engine.scene(), *city.physics, false);
     // Bare worlds' own warm-up: their pair caches and solver arrays filled.
     for (int i = 0; i < 50; ++i) {
         city.engine.Frame(STEP);
-        for (BareWorld* w : {&bare, &lean}) {
+        for (BareWorld* w : {&bare, &solid}) {
             w->Follow();
             w->Step();
         }
     }
-    Series total, components, physics, bullet, bookkeeping, navigation, frameWork, bareStep, ratio, leanStep;
+    Series total, components, physics, bullet, bookkeeping, navigation, frameWork, bareStep, ratio, solidStep,
+        solidRatio;
     // Steps that make or remove objects (a rescued person, a fire's flames,
     // a knock-out) allocate; the quiet ones, which neither make nor remove
     // any, should not.
@@ -456,12 +457,14 @@ void BM_FullCityStep(benchmark::State& state) {
         bareAllocations += g_bulletAllocations.load() - bareBefore;
         bareStep.Add(bareMicros);
         ratio.Add(ourPhysics / bareMicros);
-        lean.Follow();
-        const std::size_t leanBefore = g_bulletAllocations.load();
-        const auto leanBegin = Clock::now();
-        lean.Step();
-        leanStep.Add(Micros(leanBegin, Clock::now()));
-        bareAllocations += g_bulletAllocations.load() - leanBefore;
+        solid.Follow();
+        const std::size_t solidBefore = g_bulletAllocations.load();
+        const auto solidBegin = Clock::now();
+        solid.Step();
+        const double solidMicros = Micros(solidBegin, Clock::now());
+        solidStep.Add(solidMicros);
+        solidRatio.Add(ourPhysics / solidMicros);
+        bareAllocations += g_bulletAllocations.load() - solidBefore;
         state.ResumeTiming();
         ++steps;
     }
@@ -475,8 +478,9 @@ void BM_FullCityStep(benchmark::State& state) {
     frameWork.Report(state, "frame");
     bareStep.Report(state, "bare");
     ratio.Report(state, "ratio");
-    leanStep.Report(state, "lean");
-    state.counters["lean_pairs"] = lean.broadphase.getOverlappingPairCache()->getNumOverlappingPairs();
+    solidStep.Report(state, "solid");
+    solidRatio.Report(state, "ratio_solid");
+    state.counters["solid_pairs"] = solid.broadphase.getOverlappingPairCache()->getNumOverlappingPairs();
     state.counters["allocs"] = static_cast<double>(g_allocations.load() - allocationsBefore) / n;
     state.counters["alloc_free_steps_%"] = 100.0 * allocationFreeSteps / n;
     state.counters["quiet_steps_%"] = 100.0 * quietSteps / n;

@@ -74,6 +74,9 @@ private:
     std::unique_ptr<btCollisionObject> _object;
     Ref<Rigidbody> _attachedRigidbody;
     bool _inBody = false;  // a solid part of the attached body's shape
+    // A trigger riding on a body whose every pair the world settles itself
+    // (PhysicsWorld::SettleRiders): its object never enters Bullet.
+    bool _rider = false;
     int _worldIndex = -1;
     Vector3 _syncedPosition{};
     Quaternion _syncedRotation{};

@@ -14,6 +14,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/RiderBroadphase.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/TriggerOverlap.h"
 
@@ -40,12 +41,6 @@ bool ValidLayer(int layer) { return layer >= 0 && layer < PhysicsWorld::kLayerCo
 
 bool IsTriggerObject(const btCollisionObject& o) {
     return (o.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
-}
-
-// Where a collider's shape sits in the world: its object's pose moved to `center`.
-btTransform ColliderFrame(const Collider& c, const Vector3& position, const Quaternion& rotation,
-                          const Vector3& worldCenter) {
-    return ToBt(c.center() == Vector3::zero() ? position : worldCenter, rotation);
 }
 
 // Bullet sizes the solver's work arrays to exactly the busiest step so far,
@@ -123,8 +118,25 @@ private:
     PhysicsWorld& _owner;
 };
 
+// Bullet's world, which hands over to ours for the riders' pairs once it has
+// boxed its own objects and settled their pairs.
+class PhysicsWorld::SteppedWorld : public btDiscreteDynamicsWorld {
+public:
+    SteppedWorld(btDispatcher& dispatcher, btBroadphaseInterface& broadphase, btConstraintSolver& solver,
+                 btCollisionConfiguration& configuration, PhysicsWorld& owner)
+        : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver, &configuration), _owner(owner) {}
+    void performDiscreteCollisionDetection() override {
+        btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
+        _owner.SettleRiders();
+    }
+
+private:
+    PhysicsWorld& _owner;
+};
+
 struct PhysicsWorld::Bullet {
-    explicit Bullet(PhysicsWorld& owner) : filter(owner), dispatcher(configuration, owner) {
+    explicit Bullet(PhysicsWorld& owner)
+        : filter(owner), dispatcher(configuration, owner), world(dispatcher, broadphase, solver, configuration, owner) {
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
         // A moving box is stretched by half its size the way it moves, so a
         // character walking along re-boxes in the tree every few steps
@@ -139,7 +151,8 @@ struct PhysicsWorld::Bullet {
     Dispatcher dispatcher;
     btDbvtBroadphase broadphase;
     HeadroomSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    SteppedWorld world;
+    RiderBroadphase riders;
 };
 
 PhysicsWorld::PhysicsWorld() : _previous(g_current) {
@@ -161,6 +174,11 @@ void PhysicsWorld::CreateBulletWorld() {
     _bullet.reset();
     _bullet = std::make_unique<Bullet>(*this);
     _bullet->world.setGravity(ToBt(_gravity));
+    PassLayerMatrixToRiders();
+}
+
+void PhysicsWorld::PassLayerMatrixToRiders() {
+    _bullet->riders.SetLayerMatrix([this](int a, int b) { return LayersMeet(a, b); });
 }
 
 void PhysicsWorld::SceneUnloaded() {
@@ -174,11 +192,12 @@ void PhysicsWorld::SceneUnloaded() {
 void PhysicsWorld::DetachEverything() {
     btDiscreteDynamicsWorld& world = _bullet->world;
     for (Collider* c : _colliders) {
-        if (c->_object && c->_worldIndex >= 0) world.removeCollisionObject(c->_object.get());
+        if (c->_object && c->_worldIndex >= 0 && !c->_rider) world.removeCollisionObject(c->_object.get());
         if (Rigidbody* body = c->attachedRigidbody()) std::erase(body->_colliders, c);
         c->_world = nullptr;
         c->_worldIndex = -1;
         c->_inBody = false;
+        c->_rider = false;
     }
     _colliders.clear();
     for (Rigidbody* b : _bodies) {
@@ -197,7 +216,8 @@ void PhysicsWorld::Validate() const {
         const Collider& c = *_colliders[i];
         assert(c._world == this && c._worldIndex == static_cast<int>(i) && "a collider's slot and index disagree");
         const bool ownObjectInWorld = c._object && c._object->getBroadphaseHandle();
-        assert(c._inBody != ownObjectInWorld && "a collider is a body part or an object of its own, never both");
+        assert(c._inBody + ownObjectInWorld + c._rider == 1 &&
+               "a collider is a body part, an object of its own in Bullet or a rider settled outside it");
         assert(!(c._inBody && c._isTrigger) && "a trigger is never part of a body's shape");
         if (const Rigidbody* body = c._inBody ? c._attachedRigidbody.get() : nullptr)
             assert(std::find(body->_colliders.begin(), body->_colliders.end(), &c) != body->_colliders.end() &&
@@ -295,8 +315,9 @@ void PhysicsWorld::AddCollider(Collider& c) {
     Transform& t = c.transform();
     c._syncedPosition = t.position();
     c._syncedRotation = t.rotation();
-    o.setWorldTransform(ColliderFrame(c, c._syncedPosition, c._syncedRotation, c.worldCenter()));
-    _bullet->world.addCollisionObject(&o);
+    o.setWorldTransform(ColliderFrame(c, c._syncedPosition, c._syncedRotation));
+    c._rider = SettledOutsideBullet(c);
+    if (!c._rider) _bullet->world.addCollisionObject(&o);
     Validate();
 }
 
@@ -307,7 +328,7 @@ void PhysicsWorld::RemoveCollider(Collider& c, bool callHandlers) {
             std::erase(body->_colliders, &c);
             RebuildBody(*body);
         }
-    } else {
+    } else if (!c._rider) {
         _bullet->world.removeCollisionObject(c._object.get());
     }
     const std::size_t index = static_cast<std::size_t>(c._worldIndex);
@@ -318,6 +339,7 @@ void PhysicsWorld::RemoveCollider(Collider& c, bool callHandlers) {
     c._world = nullptr;
     c._worldIndex = -1;
     c._inBody = false;
+    c._rider = false;
     Validate();
     // Last, once the collider is fully out: an exit handler may switch it
     // straight back on.
@@ -338,7 +360,8 @@ void PhysicsWorld::RebuildColliderShape(Collider& c) {
     Transform& t = c.transform();
     c._syncedPosition = t.position();
     c._syncedRotation = t.rotation();
-    o.setWorldTransform(ColliderFrame(c, c._syncedPosition, c._syncedRotation, c.worldCenter()));
+    o.setWorldTransform(ColliderFrame(c, c._syncedPosition, c._syncedRotation));
+    if (c._rider) return;
     // Pairs keep collision algorithms made for the old shape.
     _bullet->world.getPairCache()->cleanProxyFromPairs(o.getBroadphaseHandle(), &_bullet->dispatcher);
     _bullet->world.updateSingleAabb(&o);
@@ -475,6 +498,7 @@ void PhysicsWorld::PushTransforms() {
         _layersChanged = false;
         for (Collider* c : _colliders) c->_syncedLayer = -1;
         for (Rigidbody* b : _bodies) b->_syncedLayer = -1;
+        PassLayerMatrixToRiders();
     }
     for (Rigidbody* b : _bodies) {
         Transform& t = b->transform();
@@ -507,24 +531,38 @@ void PhysicsWorld::PushTransforms() {
             b->_body->activate();
         }
     }
+    RiderBroadphase& riders = _bullet->riders;
+    riders.Clear();
     for (Collider* c : _colliders) {
         if (c->_inBody) continue;
         btCollisionObject& o = *c->_object;
-        if (const int layer = c->gameObject().layer(); layer != c->_syncedLayer) {
+        const int layer = c->gameObject().layer();
+        if (layer != c->_syncedLayer) {
             c->_syncedLayer = layer;
-            world.refreshBroadphaseProxy(&o);
+            // A rider's pairs are made afresh every step anyway.
+            if (!c->_rider) world.refreshBroadphaseProxy(&o);
         }
         const Transform::WorldPose pose = c->transform().worldPose();
         if (Abs(pose.scale) != c->_shapeScale) {
             RebuildColliderShape(*c);
-            continue;
+        } else if (pose.position != c->_syncedPosition || pose.rotation != c->_syncedRotation) {
+            c->_syncedPosition = pose.position;
+            c->_syncedRotation = pose.rotation;
+            if (c->_rider) {
+                // How a ball is turned matters to none of its overlaps.
+                o.getWorldTransform().setOrigin(ToBt(ColliderCentre(*c, pose.position)));
+            } else {
+                o.setWorldTransform(ColliderFrame(*c, pose.position, pose.rotation));
+                // Awake objects get their new boxes in the step.
+                if (!o.isActive()) world.updateSingleAabb(&o);
+            }
         }
-        if (pose.position == c->_syncedPosition && pose.rotation == c->_syncedRotation) continue;
-        c->_syncedPosition = pose.position;
-        c->_syncedRotation = pose.rotation;
-        o.setWorldTransform(ColliderFrame(*c, pose.position, pose.rotation, c->worldCenter()));
-        // Awake objects get their new boxes in the step.
-        if (!o.isActive()) world.updateSingleAabb(&o);
+        if (c->_rider) {
+            // A ball: its box is its centre give or take its radius.
+            const Vector3 at = FromBt(o.getWorldTransform().getOrigin());
+            const float r = static_cast<const btSphereShape*>(c->_shape.get())->getRadius();
+            riders.AddRider(o, layer, at - Vector3(r, r, r), at + Vector3(r, r, r));
+        }
     }
 }
 
@@ -560,6 +598,57 @@ void PhysicsWorld::CollectContacts() {
             if (a && b) FoundTouching(*a, *b);
         }
     }
+}
+
+Vector3 PhysicsWorld::ColliderCentre(const Collider& c, const Vector3& position) {
+    return c.center() == Vector3::zero() ? position : c.worldCenter();
+}
+
+btTransform PhysicsWorld::ColliderFrame(const Collider& c, const Vector3& position, const Quaternion& rotation) {
+    return ToBt(ColliderCentre(c, position), rotation);
+}
+
+bool PhysicsWorld::SettledOutsideBullet(const Collider& c) {
+    return c._isTrigger && c.attachedRigidbody() && c._shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+}
+
+void PhysicsWorld::SettleRiders() {
+    RiderBroadphase& riders = _bullet->riders;
+    if (!riders.HasRiders()) return;
+    // Everything else on a layer some rider meets, with the box Bullet has
+    // just given it (or, asleep, kept from when it last moved).
+    auto add = [&riders](const btCollisionObject& o, int layer) {
+        if (!riders.Wanted(layer)) return;
+        const btBroadphaseProxy& proxy = *o.getBroadphaseHandle();
+        riders.Add(o, layer, FromBt(proxy.m_aabbMin), FromBt(proxy.m_aabbMax));
+    };
+    for (const Rigidbody* b : _bodies) add(*b->_body, b->_syncedLayer);
+    for (const Collider* c : _colliders)
+        if (!c->_inBody && !c->_rider) add(*c->_object, c->_syncedLayer);
+    btDispatcher& dispatcher = _bullet->dispatcher;
+    riders.ForEachPair([this, &dispatcher](const btCollisionObject& rider, const btCollisionObject& other) {
+        if (ObjectsMeet(rider, other) && dispatcher.needsCollision(&rider, &other)) SettleRiderPair(rider, other);
+    });
+}
+
+void PhysicsWorld::SettleRiderPair(const btCollisionObject& rider, const btCollisionObject& other) {
+    Collider& ball = *ColliderOf(rider, -1);
+    const btCollisionShape& shape = *other.getCollisionShape();
+    if (shape.isCompound()) {
+        // Each part of a body on its own, as Bullet's compound pairs do.
+        const auto& compound = static_cast<const btCompoundShape&>(shape);
+        for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+            const btTransform frame = other.getWorldTransform() * compound.getChildTransform(i);
+            if (TriggerOverlap::Test(*rider.getCollisionShape(), rider.getWorldTransform(), *compound.getChildShape(i),
+                                     frame)
+                    .value_or(false))
+                if (Collider* part = ColliderOf(other, i)) FoundTouching(ball, *part);
+        }
+        return;
+    }
+    // A body without colliders has an empty shape, which touches nothing.
+    if (TriggerOverlap::Test(rider, other).value_or(false))
+        if (Collider* c = ColliderOf(other, -1)) FoundTouching(ball, *c);
 }
 
 bool PhysicsWorld::SettledAsTrigger(const btCollisionObject& a, const btCollisionObject& b) {

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "platform/core/FrameSystem.h"
+#include "platform/core/Quaternion.h"
 #include "platform/core/Vector3.h"
 #include "platform/physics/TriggerContacts.h"
 
 class btCollisionObject;
+class btTransform;
 
 namespace brigade {
 
@@ -69,6 +71,7 @@ private:
     struct Bullet;
     class PairFilter;
     class Dispatcher;
+    class SteppedWorld;
 
     void AddCollider(Collider& c);
     // Destructors pass false: a half-destroyed collider is never handed to handlers.
@@ -82,10 +85,22 @@ private:
     // The body's object changed its scale: every part is made anew.
     void RescaleBody(Rigidbody& b);
 
+    // Where a collider's shape sits in the world: its object's pose moved to `center`.
+    static Vector3 ColliderCentre(const Collider& c, const Vector3& position);
+    static btTransform ColliderFrame(const Collider& c, const Vector3& position, const Quaternion& rotation);
     void PushTransforms();
     void PullTransforms();
     void CollectContacts();
     bool ObjectsMeet(const btCollisionObject& a, const btCollisionObject& b) const;
+    // A trigger riding on a body that is a ball meets only shapes the overlap
+    // test knows (balls, boxes, capsules, compounds of them), so its contacts
+    // are settled here rather than by Bullet, which would otherwise re-box
+    // it in its tree every step.
+    static bool SettledOutsideBullet(const Collider& c);
+    // Inside Bullet's step, once every object in it has its box: the riders'
+    // pairs, by the same rules as Bullet's (ObjectsMeet, needsCollision).
+    void SettleRiders();
+    void SettleRiderPair(const btCollisionObject& rider, const btCollisionObject& other);
     // A trigger pair whose shapes the overlap test knows: the contact is
     // settled here and Bullet makes no manifold. False for any other pair.
     bool SettledAsTrigger(const btCollisionObject& a, const btCollisionObject& b);
@@ -93,6 +108,8 @@ private:
     static int PairKindOf(const Rigidbody& b);
     Collider* ColliderOf(const btCollisionObject& o, int childIndex) const;
     void CreateBulletWorld();
+    // The riders' broadphase keeps its own copy of the layer matrix.
+    void PassLayerMatrixToRiders();
     void DetachEverything();
 
     std::unique_ptr<Bullet> _bullet;

@@ -2,6 +2,8 @@
 #include <optional>
 
 class btCollisionObject;
+class btCollisionShape;
+class btTransform;
 
 namespace brigade::TriggerOverlap {
 
@@ -12,5 +14,8 @@ namespace brigade::TriggerOverlap {
 // overlapping, as with a manifold point that must lie at a negative
 // distance. Nullopt for any other pair of shapes, which Bullet then handles.
 std::optional<bool> Test(const btCollisionObject& a, const btCollisionObject& b);
+// The same for two shapes placed in the world, such as a part of a compound.
+std::optional<bool> Test(const btCollisionShape& a, const btTransform& frameA, const btCollisionShape& b,
+                         const btTransform& frameB);
 
 }  // namespace brigade::TriggerOverlap

@@ -104,7 +104,7 @@ private:
     // kMostCells, are checked against everything instead.
     static constexpr float kWidest = 4 * kCellSize;
     static constexpr long kMostCells = 64;
-    static constexpr std::uint32_t kBuckets = 1024;
+    static constexpr std::uint32_t kBuckets = 256;
     // Far out, and where a box is not a number, all columns are one.
     static constexpr int kFarthestCell = 1 << 20;
 

@@ -299,7 +299,8 @@ void PhysicsWorld::AddCollider(Collider& c) {
     o.setUserPointer(&c);
     o.setUserIndex(kColliderObject);
     if (c._isTrigger) {
-        // A trigger is a ghost that follows its object. One riding on a body
+        // A trigger is a ghost that follows its object. A ball riding on a
+        // body never enters Bullet (SettledOutsideBullet); any other rider
         // stays awake, so Bullet re-boxes it every step and keeps it among
         // its moving boxes (a box going back and forth between Bullet's
         // moving and still trees costs an allocation each way). One standing

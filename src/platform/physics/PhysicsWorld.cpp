@@ -107,7 +107,35 @@ private:
             }
             return;
         }
+        if (dispatcher.needsCollision(&a, &b) && static_cast<Dispatcher&>(dispatcher).KnownApart(pair)) return;
         defaultNearCallback(pair, dispatcher, info);
+    }
+    // The broadphase keeps a pair while its stretched boxes overlap, and
+    // Bullet then runs the narrow phase on it every step. When the objects'
+    // own boxes are further apart than the distance at which its manifolds
+    // keep points, that can only find no point and drop the ones kept, so
+    // the manifolds are emptied here instead, leaving them, and so the
+    // solver's order, where they are. Compounds keep their own pairs of
+    // parts and always go through Bullet.
+    bool KnownApart(const btBroadphasePair& pair) {
+        if (!pair.m_algorithm) return false;
+        const btBroadphaseProxy& p0 = *pair.m_pProxy0;
+        const btBroadphaseProxy& p1 = *pair.m_pProxy1;
+        const auto& a = *static_cast<const btCollisionObject*>(p0.m_clientObject);
+        const auto& b = *static_cast<const btCollisionObject*>(p1.m_clientObject);
+        if (!a.getCollisionShape()->isConvex() || !b.getCollisionShape()->isConvex()) return false;
+        // Each proxy box holds its object's shape, margin included.
+        btVector3 gap = p0.m_aabbMin - p1.m_aabbMax;
+        gap.setMax(p1.m_aabbMin - p0.m_aabbMax);
+        const btScalar apart = btMax(gap.x(), btMax(gap.y(), gap.z()));
+        if (apart <= 0) return false;
+        _manifolds.resize(0);
+        pair.m_algorithm->getAllContactManifolds(_manifolds);
+        if (_manifolds.size() == 0) return false;
+        for (int i = 0; i < _manifolds.size(); ++i)
+            if (_manifolds[i]->getContactBreakingThreshold() >= apart) return false;
+        for (int i = 0; i < _manifolds.size(); ++i) _manifolds[i]->clearManifold();
+        return true;
     }
     // Triggers are asleep to Bullet, so that it leaves their boxes to us,
     // but they are always listening.
@@ -116,6 +144,7 @@ private:
         return btCollisionDispatcher::needsCollision(a, b);
     }
     PhysicsWorld& _owner;
+    btManifoldArray _manifolds;  // room kept from pair to pair
 };
 
 // Bullet's world, which hands over to ours for the riders' pairs once it has

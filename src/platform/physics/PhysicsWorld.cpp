@@ -43,6 +43,19 @@ bool IsTriggerObject(const btCollisionObject& o) {
     return (o.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
 }
 
+// `frame` moved on by an offset in its own space, and back. Most bodies sit
+// on one collider that is only moved off the object's origin: for them the
+// same sums as the products, without turning by a turn of nothing.
+btTransform Moved(const btTransform& frame, const Vector3& position, const Quaternion& rotation) {
+    if (rotation != Quaternion::identity()) return frame * ToBt(position, rotation);
+    return btTransform(frame.getBasis(), frame(ToBt(position)));
+}
+
+btTransform MovedBack(const btTransform& frame, const Vector3& position, const Quaternion& rotation) {
+    if (rotation != Quaternion::identity()) return frame * ToBt(position, rotation).inverse();
+    return btTransform(frame.getBasis(), frame(-ToBt(position)));
+}
+
 // Bullet sizes the solver's work arrays to exactly the busiest step so far,
 // so each new record allocates again. Whenever one has grown, it gets twice
 // that room, and after a few records steps stop allocating.
@@ -552,7 +565,7 @@ void PhysicsWorld::PushTransforms() {
         if (pose.position == b->_syncedPosition && pose.rotation == b->_syncedRotation) continue;
         b->_syncedPosition = pose.position;
         b->_syncedRotation = pose.rotation;
-        const btTransform frame = ToBt(pose.position, pose.rotation) * ToBt(b->_offsetPosition, b->_offsetRotation);
+        const btTransform frame = Moved(ToBt(pose.position, pose.rotation), b->_offsetPosition, b->_offsetRotation);
         if (b->_isKinematic) {
             // Bullet reads the move as the kinematic body's velocity.
             b->_body->setWorldTransform(frame);
@@ -600,7 +613,7 @@ void PhysicsWorld::PullTransforms() {
     for (Rigidbody* b : _bodies) {
         btRigidBody& body = *b->_body;
         if (b->_isKinematic || !body.isActive()) continue;
-        const btTransform frame = body.getWorldTransform() * ToBt(b->_offsetPosition, b->_offsetRotation).inverse();
+        const btTransform frame = MovedBack(body.getWorldTransform(), b->_offsetPosition, b->_offsetRotation);
         Transform& t = b->transform();
         t.SetPosition(FromBt(frame.getOrigin()));
         t.SetRotation(FromBt(frame.getRotation()));

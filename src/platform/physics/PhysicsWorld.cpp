@@ -125,18 +125,19 @@ private:
     }
     // The broadphase keeps a pair while its stretched boxes overlap, and
     // Bullet then runs the narrow phase on it every step. When the objects'
-    // own boxes are further apart than the distance at which its manifolds
-    // keep points, that can only find no point and drop the ones kept, so
-    // the manifolds are emptied here instead, leaving them, and so the
-    // solver's order, where they are. Compounds keep their own pairs of
-    // parts and always go through Bullet.
+    // own boxes are further apart than the distance within which a manifold
+    // takes points, that finds none and only refreshes the points kept, so
+    // the refresh is made here without it, and the manifolds, and so the
+    // solver's order, stay as they were. Not for two balls, whose algorithm
+    // empties its manifold instead, nor compounds, which keep pairs of parts.
     bool KnownApart(const btBroadphasePair& pair) {
         if (!pair.m_algorithm) return false;
         const btBroadphaseProxy& p0 = *pair.m_pProxy0;
         const btBroadphaseProxy& p1 = *pair.m_pProxy1;
-        const auto& a = *static_cast<const btCollisionObject*>(p0.m_clientObject);
-        const auto& b = *static_cast<const btCollisionObject*>(p1.m_clientObject);
-        if (!a.getCollisionShape()->isConvex() || !b.getCollisionShape()->isConvex()) return false;
+        const btCollisionShape& s0 = *static_cast<const btCollisionObject*>(p0.m_clientObject)->getCollisionShape();
+        const btCollisionShape& s1 = *static_cast<const btCollisionObject*>(p1.m_clientObject)->getCollisionShape();
+        if (!s0.isConvex() || !s1.isConvex()) return false;
+        if (s0.getShapeType() == SPHERE_SHAPE_PROXYTYPE && s1.getShapeType() == SPHERE_SHAPE_PROXYTYPE) return false;
         // Each proxy box holds its object's shape, margin included.
         btVector3 gap = p0.m_aabbMin - p1.m_aabbMax;
         gap.setMax(p1.m_aabbMin - p0.m_aabbMax);
@@ -147,7 +148,10 @@ private:
         if (_manifolds.size() == 0) return false;
         for (int i = 0; i < _manifolds.size(); ++i)
             if (_manifolds[i]->getContactBreakingThreshold() >= apart) return false;
-        for (int i = 0; i < _manifolds.size(); ++i) _manifolds[i]->clearManifold();
+        for (int i = 0; i < _manifolds.size(); ++i) {
+            btPersistentManifold& m = *_manifolds[i];
+            m.refreshContactPoints(m.getBody0()->getWorldTransform(), m.getBody1()->getWorldTransform());
+        }
         return true;
     }
     // Triggers are asleep to Bullet, so that it leaves their boxes to us,

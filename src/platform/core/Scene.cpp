@@ -173,11 +173,7 @@ void Scene::DestroyNow(GameObject& root) {
             scheduler.CancelCalls(*c, -1);
             scheduler.StopAll(*c);
         }
-    if (Transform* p = root.transform().parent()) {
-        [[maybe_unused]] const auto removed = std::erase(p->_children, &root.transform());
-        assert(removed == 1 && "a child is listed exactly once by its parent");
-    }
-    root.transform()._parent = nullptr;
+    root.transform().Relink(nullptr);
     doomed.clear();
     _doomed = std::move(doomed);
 }

@@ -26,34 +26,37 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     return Divide(Quaternion::Inverse(_localRotation) * (p - _localPosition), _localScale);
 }
 
-Vector3 Transform::position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
-
-void Transform::SetPosition(const Vector3& p) { _localPosition = _parent ? _parent->InverseTransformPoint(p) : p; }
-
-Quaternion Transform::rotation() const {
-    Quaternion q = _localRotation;
-    for (const Transform* t = _parent; t; t = t->_parent) q = t->_localRotation * q;
-    return q;
+void Transform::SetPosition(const Vector3& p) {
+    _localPosition = _parent ? _parent->InverseTransformPoint(p) : p;
+    Moved();
 }
 
 void Transform::SetRotation(const Quaternion& q) {
     _localRotation = _parent ? (Quaternion::Inverse(_parent->rotation()) * q).normalized() : q;
+    Moved();
 }
 
-Vector3 Transform::lossyScale() const {
-    Vector3 s = _localScale;
-    for (const Transform* t = _parent; t; t = t->_parent) s = Vector3::Scale(t->_localScale, s);
-    return s;
+void Transform::MarkSubtreeStale() {
+    _worldFresh = false;
+    _subtreeStale = true;
+    for (Transform* child : _children)
+        if (!child->_subtreeStale) child->MarkSubtreeStale();
 }
 
-Transform::WorldPose Transform::worldPose() const {
+void Transform::WalkWorldPose() const {
+    // The position is the local one carried out through each parent in turn,
+    // as TransformPoint does: the rounding the game has always had.
     WorldPose pose{_localPosition, _localRotation, _localScale};
     for (const Transform* t = _parent; t; t = t->_parent) {
         pose.position = t->_localPosition + t->_localRotation * Vector3::Scale(t->_localScale, pose.position);
         pose.rotation = t->_localRotation * pose.rotation;
         pose.scale = Vector3::Scale(t->_localScale, pose.scale);
     }
-    return pose;
+    _world = pose;
+    _worldFresh = true;
+    // No subtree up to the root is wholly stale any more, so the next change
+    // above must come down to this transform again.
+    for (const Transform* t = this; t && t->_subtreeStale; t = t->_parent) t->_subtreeStale = false;
 }
 
 void Transform::LookAt(const Vector3& worldPoint, const Vector3& worldUp) {
@@ -69,18 +72,23 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 worldPos = position();
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();
+    Relink(newParent);
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+        SetLocalScale(_parent ? Divide(worldScale, _parent->lossyScale()) : worldScale);
+    }
+    gameObject().RefreshHierarchyActivity();
+}
+
+void Transform::Relink(Transform* newParent) {
     if (_parent) {
         [[maybe_unused]] const auto removed = std::erase(_parent->_children, this);
         assert(removed == 1 && "a child is listed exactly once by its parent");
     }
     _parent = newParent;
     if (_parent) _parent->_children.push_back(this);
-    if (worldPositionStays) {
-        SetPosition(worldPos);
-        SetRotation(worldRot);
-        _localScale = _parent ? Divide(worldScale, _parent->lossyScale()) : worldScale;
-    }
-    gameObject().RefreshHierarchyActivity();
+    Moved();
 }
 
 int Transform::GetSiblingIndex() const {

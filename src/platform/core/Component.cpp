@@ -8,8 +8,6 @@
 
 namespace brigade {
 
-Transform& Component::transform() const { return _gameObject->transform(); }
-
 void Component::SetEnabled(bool value) {
     if (_enabled == value) return;
     _enabled = value;

@@ -106,6 +106,8 @@ private:
 #include "platform/core/GameObject.h"
 
 namespace brigade {
+inline Transform& Component::transform() const { return _gameObject->transform(); }
+
 template <class T>
 T* Component::GetComponent() const {
     return _gameObject->GetComponent<T>();

@@ -1,24 +1,9 @@
 #include "platform/core/Object.h"
 
-#include <vector>
-
 namespace brigade {
 
-namespace {
-struct SlotTable {
-    std::vector<std::uint32_t> generations;
-    std::vector<std::uint32_t> freeSlots;
-    int nextId = 1;
-    int live = 0;
-};
-SlotTable& Slots() {
-    static SlotTable table;
-    return table;
-}
-}  // namespace
-
 Object::Object() {
-    SlotTable& t = Slots();
+    SlotTable& t = _slots;
     _instanceId = t.nextId++;
     if (!t.freeSlots.empty()) {
         _slot = t.freeSlots.back();
@@ -32,17 +17,10 @@ Object::Object() {
 }
 
 Object::~Object() {
-    SlotTable& t = Slots();
+    SlotTable& t = _slots;
     ++t.generations[_slot];
     t.freeSlots.push_back(_slot);
     --t.live;
 }
-
-bool Object::IsAlive(std::uint32_t slot, std::uint32_t generation) {
-    const SlotTable& t = Slots();
-    return slot < t.generations.size() && t.generations[slot] == generation;
-}
-
-int Object::LiveObjectCount() { return Slots().live; }
 
 }  // namespace brigade

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 namespace brigade {
 
@@ -18,13 +19,28 @@ public:
     std::uint32_t Slot() const { return _slot; }
     std::uint32_t Generation() const { return _generation; }
 
-    static bool IsAlive(std::uint32_t slot, std::uint32_t generation);
-    static int LiveObjectCount();
+    // Inline: every Ref and every event subscriber asks, many times a step.
+    static bool IsAlive(std::uint32_t slot, std::uint32_t generation) {
+        return slot < _slots.generations.size() && _slots.generations[slot] == generation;
+    }
+    static int LiveObjectCount() { return _slots.live; }
 
 private:
+    struct SlotTable {
+        std::vector<std::uint32_t> generations;
+        std::vector<std::uint32_t> freeSlots;
+        int nextId = 1;
+        int live = 0;
+    };
+    static SlotTable _slots;
+
     int _instanceId;
     std::uint32_t _slot;
     std::uint32_t _generation;
 };
+
+// Constant-initialised, so it is there before any object is made and
+// outlasts every object destroyed at exit.
+inline constinit Object::SlotTable Object::_slots{};
 
 }  // namespace brigade

@@ -93,7 +93,9 @@ private:
 
     GameObject* _gameObject = nullptr;
     std::vector<NamedCall> _calls;
+    std::uint64_t _order = 0;  // place in the scene's creation order
     std::uint8_t _emptyHooks = 0;
+    std::uint8_t _listedHooks = 0;  // the scene's hook lists that hold it, by the same marks
     bool _enabled = true;
     bool _created = false;
     bool _started = false;

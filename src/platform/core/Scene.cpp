@@ -72,8 +72,12 @@ void Scene::EndBuild() {
 }
 
 void Scene::RegisterComponent(Component& c) {
+    c._order = _nextOrder++;
     _components.push_back(&c);
-    for (HookUsers* users : {&_physicsStepUsers, &_frameUsers, &_lateFrameUsers}) users->components.push_back(&c);
+    for (HookUsers* users : {&_physicsStepUsers, &_frameUsers, &_lateFrameUsers}) {
+        users->components.push_back(&c);
+        c._listedHooks |= users->emptyHook;
+    }
     if (_buildDepth == 0) {
         Awaken(c);
         Validate();
@@ -90,7 +94,16 @@ void Scene::Validate() const {
             while (next < _components.size() && _components[next] != c) ++next;
             assert(next < _components.size() && "a hook list is out of creation order or names a stranger");
             ++next;
+            assert((c->_listedHooks & users->emptyHook) && "a listed component does not know it is listed");
         }
+        // Everything that may do something in the hook is in its list.
+        std::size_t listed = 0;
+        for (const Component* c : _components) {
+            if (c->_listedHooks & users->emptyHook) ++listed;
+            assert((!c->_live || (c->_emptyHooks & users->emptyHook) || (c->_listedHooks & users->emptyHook)) &&
+                   "a live component is missing from a hook list");
+        }
+        assert(listed == users->components.size() && "a component believes it is listed but is not");
     }
     // Outside a destroy pass (whose hooks may add components) nothing
     // destroyed is left in the lists.
@@ -110,6 +123,22 @@ void Scene::Awaken(Component& c) {
 
 void Scene::NoteEnabled(Component& c) {
     if (!c._started) _pendingStart.push_back(&c);
+    for (HookUsers* users : {&_physicsStepUsers, &_frameUsers, &_lateFrameUsers})
+        if (!((c._listedHooks | c._emptyHooks) & users->emptyHook)) Relist(*users, c);
+    Validate();
+}
+
+void Scene::Relist(HookUsers& users, Component& c) {
+    std::vector<Component*>& list = users.components;
+    const auto at =
+        std::lower_bound(list.begin(), list.end(), c._order,
+                         [](const Component* listed, std::uint64_t order) { return listed->_order < order; });
+    const std::size_t index = static_cast<std::size_t>(at - list.begin());
+    list.insert(at, &c);
+    c._listedHooks |= users.emptyHook;
+    // In a pass, one that goes back before the one being called is left for
+    // the next pass, as it would have been had it stayed in the list.
+    if (users.cursor != NO_PASS && index <= users.cursor) ++users.cursor;
 }
 
 void Scene::RunPendingStarts() {
@@ -124,16 +153,27 @@ void Scene::RunPendingStarts() {
 }
 
 void Scene::CallEach(HookUsers& users, void (Component::*hook)(), const char* name) {
-    bool someLeft = false;
-    // Index loop: a hook may create components, which join the end.
-    for (std::size_t i = 0; i < users.components.size(); ++i) {
-        Component* c = users.components[i];
-        if (!c->_live || !c->_started) continue;
+    bool someLeave = false;
+    // Index loop: a hook may create components, which join the end, or wake
+    // others, which Relist puts back in their place (moving the cursor on
+    // when that is before it).
+    for (users.cursor = 0; users.cursor < users.components.size(); ++users.cursor) {
+        Component* c = users.components[users.cursor];
+        if (!c->_live) {
+            someLeave = true;
+            continue;
+        }
+        if (!c->_started) continue;
         SafeCall(*c, name, [c, hook] { (c->*hook)(); });
-        someLeft = someLeft || (c->_emptyHooks & users.emptyHook);
+        someLeave = someLeave || (c->_emptyHooks & users.emptyHook);
     }
-    if (someLeft) {
-        std::erase_if(users.components, [&users](const Component* c) { return c->_emptyHooks & users.emptyHook; });
+    users.cursor = NO_PASS;
+    if (someLeave) {
+        std::erase_if(users.components, [&users](Component* c) {
+            const bool leaves = !c->_live || (c->_emptyHooks & users.emptyHook);
+            if (leaves) c->_listedHooks &= static_cast<std::uint8_t>(~users.emptyHook);
+            return leaves;
+        });
         Validate();
     }
 }

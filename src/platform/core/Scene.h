@@ -71,21 +71,28 @@ private:
     void RegisterComponent(Component& c);
     void Awaken(Component& c);
     void NoteEnabled(Component& c);
+    static constexpr std::size_t NO_PASS = static_cast<std::size_t>(-1);
     struct HookUsers {
         std::vector<Component*> components;  // creation order
         std::uint8_t emptyHook;              // the mark of a component that leaves it
+        std::size_t cursor = NO_PASS;        // the one being called, while a pass is under way
     };
     void CallEach(HookUsers& users, void (Component::*hook)(), const char* name);
+    // Puts a component that came back to life into its place in the list.
+    void Relist(HookUsers& users, Component& c);
     void DestroyNow(GameObject& root);
     static void ReportException(Component& c, const char* hook, const char* what);
 
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Component*> _components;  // creation order
     // Per hook, the components that may do something in it: all of them
-    // until their first call shows the hook is left empty.
+    // until their first call shows the hook is left empty. A pass also drops
+    // those it finds asleep (disabled or inactive: pooled effects, hidden
+    // menus), and one is put back in its place when it comes back to life.
     HookUsers _physicsStepUsers{{}, Component::kPhysicsStepHook};
     HookUsers _frameUsers{{}, Component::kFrameHook};
     HookUsers _lateFrameUsers{{}, Component::kLateFrameHook};
+    std::uint64_t _nextOrder = 0;
     std::vector<Component*> _pendingStart;
     std::vector<Ref<GameObject>> _pendingDestroy;
     std::vector<Ref<GameObject>> _destroyBatch;

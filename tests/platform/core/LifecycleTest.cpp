@@ -118,6 +118,30 @@ TEST_F(LifecycleTest, ComponentsLeavingHooksEmptyKeepTheOthersInCreationOrder) {
     EXPECT_THAT(Take(), ElementsAre("b.step", "c.step", "b.frame", "c.frame", "l.late", "b.late", "c.late", "n.late"));
 }
 
+TEST_F(LifecycleTest, ComponentsWokenInAPassRunInItOnlyIfTheirPlaceIsStillAhead) {
+    auto& x = scene.CreateGameObject("X").AddComponent<Recorder>("x");
+    auto& y = scene.CreateGameObject("Y").AddComponent<Recorder>("y");
+    GameObject& z = scene.CreateGameObject("Z");
+    z.AddComponent<Recorder>("z");
+    engine.Frame(0.02f);
+    // Asleep for a whole frame, so the hooks' passes have seen them asleep.
+    x.SetEnabled(false);
+    z.SetActive(false);
+    engine.Frame(0.02f);
+    Take();
+    y.onFrame = [&](Recorder&) {
+        x.SetEnabled(true);
+        z.SetActive(true);
+    };
+    engine.Frame(0.02f);
+    EXPECT_THAT(Take(),
+                ElementsAre("y.step", "y.frame", "x.enabled", "z.enabled", "z.frame", "x.late", "y.late", "z.late"));
+    y.onFrame = nullptr;
+    engine.Frame(0.02f);
+    EXPECT_THAT(Take(), ElementsAre("x.step", "y.step", "z.step", "x.frame", "y.frame", "z.frame", "x.late", "y.late",
+                                    "z.late"));
+}
+
 TEST_F(LifecycleTest, DeactivateAndReactivate) {
     GameObject& parent = scene.CreateGameObject("P");
     GameObject& child = scene.CreateGameObject("C", &parent.transform());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
 
 #include "platform/core/Scheduler.h"
 #include "platform/core/Transform.h"
@@ -86,6 +87,11 @@ void Scene::RegisterComponent(Component& c) {
 
 void Scene::Validate() const {
 #ifndef NDEBUG
+    // The destroy pass and Relist search these by creation order.
+    assert(std::is_sorted(_components.begin(), _components.end(),
+                          [](const Component* a, const Component* b) { return a->_order < b->_order; }));
+    assert(std::is_sorted(_objects.begin(), _objects.end(),
+                          [](const auto& a, const auto& b) { return a->GetInstanceID() < b->GetInstanceID(); }));
     for (const HookUsers* users : {&_physicsStepUsers, &_frameUsers, &_lateFrameUsers}) {
         // One walk of both lists in step: a hook list that skipped back or
         // named a component twice would run its members out of order.
@@ -130,9 +136,7 @@ void Scene::NoteEnabled(Component& c) {
 
 void Scene::Relist(HookUsers& users, Component& c) {
     std::vector<Component*>& list = users.components;
-    const auto at =
-        std::lower_bound(list.begin(), list.end(), c._order,
-                         [](const Component* listed, std::uint64_t order) { return listed->_order < order; });
+    const auto at = FirstFrom(list, c._order);
     const std::size_t index = static_cast<std::size_t>(at - list.begin());
     list.insert(at, &c);
     c._listedHooks |= users.emptyHook;
@@ -201,11 +205,15 @@ void Scene::DestroyNow(GameObject& root) {
     // copy takes the room kept from the last time.
     std::vector<GameObject*> doomed = std::move(_doomed);
     doomed.assign(_subtree.begin(), _subtree.end());
-    for (GameObject* go : doomed)
+    for (GameObject* go : doomed) {
+        _doomedObjectsFrom = std::min(_doomedObjectsFrom, go->GetInstanceID());
         for (auto& c : go->_components) {
             c->_destroyed = true;
+            _doomedFrom = std::min(_doomedFrom, c->_order);
+            _doomedHooks |= c->_listedHooks;
             c->RefreshLive();
         }
+    }
     Scheduler& scheduler = Scheduler::Current();
     for (GameObject* go : doomed)
         for (auto& c : go->_components) {
@@ -218,20 +226,44 @@ void Scene::DestroyNow(GameObject& root) {
     _doomed = std::move(doomed);
 }
 
+std::vector<Component*>::iterator Scene::FirstFrom(std::vector<Component*>& list, std::uint64_t order) {
+    return std::lower_bound(list.begin(), list.end(), order,
+                            [](const Component* c, std::uint64_t o) { return c->_order < o; });
+}
+
 void Scene::ProcessDestroyed() {
     while (!_pendingDestroy.empty()) {
         _destroyBatch.swap(_pendingDestroy);
         for (Ref<GameObject>& ref : _destroyBatch)
             if (GameObject* go = ref.get(); go && !go->_components.front()->_destroyed) DestroyNow(*go);
         _destroyBatch.clear();
-        std::erase_if(_pendingStart, [](Component* c) { return c->_destroyed; });
-        std::erase_if(_components, [](Component* c) { return c->_destroyed; });
-        for (HookUsers* users : {&_physicsStepUsers, &_frameUsers, &_lateFrameUsers})
-            std::erase_if(users->components, [](const Component* c) { return c->_destroyed; });
-        std::erase_if(_objects,
-                      [](const std::unique_ptr<GameObject>& go) { return go->_components.front()->_destroyed; });
+        SweepDestroyed();
     }
     Validate();
+}
+
+void Scene::SweepDestroyed() {
+    if (_doomedFrom == NO_ORDER) return;
+    const auto destroyed = [](const Component* c) { return c->_destroyed; };
+    std::erase_if(_pendingStart, destroyed);
+    _components.erase(std::remove_if(FirstFrom(_components, _doomedFrom), _components.end(), destroyed),
+                      _components.end());
+    for (HookUsers* users : {&_physicsStepUsers, &_frameUsers, &_lateFrameUsers}) {
+        if (!(_doomedHooks & users->emptyHook)) continue;
+        std::vector<Component*>& list = users->components;
+        list.erase(std::remove_if(FirstFrom(list, _doomedFrom), list.end(), destroyed), list.end());
+    }
+    // Objects are listed in creation order, which is the order of their ids.
+    const auto firstObject =
+        std::lower_bound(_objects.begin(), _objects.end(), _doomedObjectsFrom,
+                         [](const std::unique_ptr<GameObject>& go, int id) { return go->GetInstanceID() < id; });
+    _objects.erase(
+        std::remove_if(firstObject, _objects.end(),
+                       [](const std::unique_ptr<GameObject>& go) { return go->_components.front()->_destroyed; }),
+        _objects.end());
+    _doomedObjectsFrom = std::numeric_limits<int>::max();
+    _doomedFrom = NO_ORDER;
+    _doomedHooks = 0;
 }
 
 void Scene::DestroyAll() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,6 +82,12 @@ private:
     // Puts a component that came back to life into its place in the list.
     void Relist(HookUsers& users, Component& c);
     void DestroyNow(GameObject& root);
+    // Takes what DestroyNow destroyed out of the lists (and the objects out
+    // of the scene).
+    void SweepDestroyed();
+    // The first component of a list in creation order that was made at
+    // `order` or later.
+    static std::vector<Component*>::iterator FirstFrom(std::vector<Component*>& list, std::uint64_t order);
     static void ReportException(Component& c, const char* hook, const char* what);
 
     std::vector<std::unique_ptr<GameObject>> _objects;
@@ -98,6 +105,14 @@ private:
     std::vector<Ref<GameObject>> _destroyBatch;
     std::vector<GameObject*> _subtree;
     std::vector<GameObject*> _doomed;
+    // What was destroyed since the last sweep, so the sweep of the lists
+    // starts at the first object and component destroyed (lists in creation
+    // order hold nothing destroyed before those) and leaves alone the hook
+    // lists that hold none of them.
+    static constexpr std::uint64_t NO_ORDER = std::numeric_limits<std::uint64_t>::max();
+    int _doomedObjectsFrom = std::numeric_limits<int>::max();
+    std::uint64_t _doomedFrom = NO_ORDER;
+    std::uint8_t _doomedHooks = 0;
     int _buildDepth = 0;
     std::size_t _buildStart = 0;
     Scene* _previous = nullptr;

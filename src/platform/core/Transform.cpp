@@ -27,13 +27,11 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
 }
 
 void Transform::SetPosition(const Vector3& p) {
-    _localPosition = _parent ? _parent->InverseTransformPoint(p) : p;
-    Moved();
+    Store(_localPosition, _parent ? _parent->InverseTransformPoint(p) : p);
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-    _localRotation = _parent ? (Quaternion::Inverse(_parent->rotation()) * q).normalized() : q;
-    Moved();
+    Store(_localRotation, _parent ? (Quaternion::Inverse(_parent->rotation()) * q).normalized() : q);
 }
 
 void Transform::MarkSubtreeStale() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstring>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -21,20 +22,11 @@ namespace brigade {
 class Transform : public Component {
 public:
     Vector3 localPosition() const { return _localPosition; }
-    void SetLocalPosition(const Vector3& p) {
-        _localPosition = p;
-        Moved();
-    }
+    void SetLocalPosition(const Vector3& p) { Store(_localPosition, p); }
     Quaternion localRotation() const { return _localRotation; }
-    void SetLocalRotation(const Quaternion& q) {
-        _localRotation = q;
-        Moved();
-    }
+    void SetLocalRotation(const Quaternion& q) { Store(_localRotation, q); }
     Vector3 localScale() const { return _localScale; }
-    void SetLocalScale(const Vector3& s) {
-        _localScale = s;
-        Moved();
-    }
+    void SetLocalScale(const Vector3& s) { Store(_localScale, s); }
     Vector3 localEulerAngles() const { return _localRotation.eulerAngles(); }
     void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
 
@@ -91,6 +83,14 @@ private:
     // under it must be walked again.
     void Moved() {
         if (!_subtreeStale) MarkSubtreeStale();
+    }
+    // Writes a local value. The very same bits again (a body at rest, an
+    // agent standing still) change no pose, so the kept ones stay.
+    template <class T>
+    void Store(T& field, const T& value) {
+        if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+        field = value;
+        Moved();
     }
     void MarkSubtreeStale();
     void WalkWorldPose() const;

@@ -101,6 +101,14 @@ const std::vector<Change>& Changes() {
         {"SetLocalRotation",
          [](Transform& t, Transform&, auto& f) { t.SetLocalRotation(Quaternion::Euler(V(f) * 40)); }},
         {"SetLocalScale", [](Transform& t, Transform&, auto& f) { t.SetLocalScale(V(f) * 0.5f); }},
+        // The same value again keeps the kept pose; a zero of the other sign is another value.
+        {"SetLocalPosition unchanged", [](Transform& t, Transform&, auto&) { t.SetLocalPosition(t.localPosition()); }},
+        {"SetLocalPosition to a signed zero",
+         [](Transform& t, Transform&, auto& f) {
+             const Vector3 zero{f() > 0 ? 0.0f : -0.0f, -0.0f, 0.0f};
+             t.SetLocalPosition(zero);
+             EXPECT_EQ(BitsOf(t.localPosition()), BitsOf(zero));
+         }},
         {"SetLocalEulerAngles", [](Transform& t, Transform&, auto& f) { t.SetLocalEulerAngles(V(f) * 30); }},
         {"SetPosition", [](Transform& t, Transform&, auto& f) { t.SetPosition(V(f) * 3); }},
         {"SetRotation", [](Transform& t, Transform&, auto& f) { t.SetRotation(Quaternion::Euler(V(f) * 50)); }},
@@ -149,6 +157,8 @@ TEST_F(TransformCacheTest, EveryReadingIsTheWalkAfterAnySequenceOfChanges) {
             after = "CreateGameObject";
         }
         after += " (step " + std::to_string(step) + ")";
+        // A destroyed root may have held them all.
+        if (Live().empty()) Make(nullptr);
         // Read a few, so that fresh and stale transforms mix in the hierarchy.
         live = Live();
         for (int reads = static_cast<int>(pick(4)); reads > 0; --reads) ExpectWalked(*live[pick(live.size())], after);

@@ -78,6 +78,7 @@ private:
     // (PhysicsWorld::SettleRiders): its object never enters Bullet.
     bool _rider = false;
     int _worldIndex = -1;
+    int _objectIndex = -1;  // slot among the world's colliders with their own object
     Vector3 _syncedPosition{};
     Quaternion _syncedRotation{};
     int _syncedLayer = 0;

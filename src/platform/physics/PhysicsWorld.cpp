@@ -204,6 +204,7 @@ struct PhysicsWorld::Bullet {
 PhysicsWorld::PhysicsWorld() : _previous(g_current) {
     _layerMasks.fill(kAllLayers);
     _colliders.reserve(2048);
+    _ownObjects.reserve(2048);
     _bodies.reserve(1024);
     CreateBulletWorld();
     g_current = this;
@@ -242,10 +243,12 @@ void PhysicsWorld::DetachEverything() {
         if (Rigidbody* body = c->attachedRigidbody()) std::erase(body->_colliders, c);
         c->_world = nullptr;
         c->_worldIndex = -1;
+        c->_objectIndex = -1;
         c->_inBody = false;
         c->_rider = false;
     }
     _colliders.clear();
+    _ownObjects.clear();
     for (Rigidbody* b : _bodies) {
         world.removeRigidBody(b->_body.get());
         b->_world = nullptr;
@@ -265,10 +268,18 @@ void PhysicsWorld::Validate() const {
         assert(c._inBody + ownObjectInWorld + c._rider == 1 &&
                "a collider is a body part, an object of its own in Bullet or a rider settled outside it");
         assert(!(c._inBody && c._isTrigger) && "a trigger is never part of a body's shape");
+        assert((c._inBody ? c._objectIndex == -1
+                          : c._objectIndex >= 0 && static_cast<std::size_t>(c._objectIndex) < _ownObjects.size() &&
+                                _ownObjects[static_cast<std::size_t>(c._objectIndex)] == &c) &&
+               "a collider with its own object is listed once among them, a body part never");
         if (const Rigidbody* body = c._inBody ? c._attachedRigidbody.get() : nullptr)
             assert(std::find(body->_colliders.begin(), body->_colliders.end(), &c) != body->_colliders.end() &&
                    "a body part is missing from its body's list");
     }
+    assert(static_cast<std::size_t>(
+               std::count_if(_colliders.begin(), _colliders.end(), [](const Collider* c) { return !c->_inBody; })) ==
+               _ownObjects.size() &&
+           "every collider with its own object is listed among them");
     for (std::size_t i = 0; i < _bodies.size(); ++i) {
         const Rigidbody& b = *_bodies[i];
         assert(b._world == this && b._worldIndex == static_cast<int>(i) && "a body's slot and index disagree");
@@ -339,6 +350,8 @@ void PhysicsWorld::AddCollider(Collider& c) {
         Validate();
         return;
     }
+    c._objectIndex = static_cast<int>(_ownObjects.size());
+    _ownObjects.push_back(&c);
     if (!c._object) c._object = std::make_unique<btCollisionObject>();
     btCollisionObject& o = *c._object;
     o.setCollisionShape(c._shape.get());
@@ -383,8 +396,16 @@ void PhysicsWorld::RemoveCollider(Collider& c, bool callHandlers) {
     _colliders[index] = _colliders.back();
     _colliders[index]->_worldIndex = static_cast<int>(index);
     _colliders.pop_back();
+    if (c._objectIndex >= 0) {
+        const std::size_t slot = static_cast<std::size_t>(c._objectIndex);
+        assert(slot < _ownObjects.size() && _ownObjects[slot] == &c && "the collider's object slot holds another");
+        _ownObjects[slot] = _ownObjects.back();
+        _ownObjects[slot]->_objectIndex = static_cast<int>(slot);
+        _ownObjects.pop_back();
+    }
     c._world = nullptr;
     c._worldIndex = -1;
+    c._objectIndex = -1;
     c._inBody = false;
     c._rider = false;
     Validate();
@@ -580,8 +601,7 @@ void PhysicsWorld::PushTransforms() {
     }
     RiderBroadphase& riders = _bullet->riders;
     riders.Clear();
-    for (Collider* c : _colliders) {
-        if (c->_inBody) continue;
+    for (Collider* c : _ownObjects) {
         btCollisionObject& o = *c->_object;
         const int layer = c->gameObject().layer();
         if (layer != c->_syncedLayer) {
@@ -670,8 +690,8 @@ void PhysicsWorld::SettleRiders() {
         riders.Add(o, layer, FromBt(proxy.m_aabbMin), FromBt(proxy.m_aabbMax));
     };
     for (const Rigidbody* b : _bodies) add(*b->_body, b->_syncedLayer);
-    for (const Collider* c : _colliders)
-        if (!c->_inBody && !c->_rider) add(*c->_object, c->_syncedLayer);
+    for (const Collider* c : _ownObjects)
+        if (!c->_rider) add(*c->_object, c->_syncedLayer);
     btDispatcher& dispatcher = _bullet->dispatcher;
     riders.ForEachPair([this, &dispatcher](const btCollisionObject& rider, const btCollisionObject& other) {
         if (ObjectsMeet(rider, other) && dispatcher.needsCollision(&rider, &other)) SettleRiderPair(rider, other);

@@ -113,7 +113,11 @@ private:
     void DetachEverything();
 
     std::unique_ptr<Bullet> _bullet;
-    std::vector<Collider*> _colliders;  // triggers and static colliders
+    std::vector<Collider*> _colliders;  // every collider in the world
+    // Of those, the ones with their own object (not parts of a body's
+    // shape): the only ones the step syncs, kept apart so it never visits
+    // the others.
+    std::vector<Collider*> _ownObjects;
     std::vector<Rigidbody*> _bodies;
     std::vector<Collider*> _removedParts;  // RemoveBody's copy of the body's parts
     TriggerContacts _contacts;

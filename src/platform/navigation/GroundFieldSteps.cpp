@@ -140,4 +140,92 @@ bool GroundFieldSteps::ErodeOneCell(rcCompactHeightfield& chf) {
     return true;
 }
 
+namespace {
+
+// Recast's sides in its order: -x, +z, +x, -z.
+int SideStep(int dir, int width) {
+    constexpr int kStepX[4] = {-1, 0, 1, 0}, kStepZ[4] = {0, 1, 0, -1};
+    return kStepX[dir] + kStepZ[dir] * width;
+}
+
+// Lowers `d` to `from` plus `cost` when that is shorter.
+void Relax(unsigned short& d, unsigned short from, int cost) {
+    if (from + cost < d) d = static_cast<unsigned short>(from + cost);
+}
+
+}  // namespace
+
+bool GroundFieldSteps::DistanceField(rcCompactHeightfield& chf) {
+    const int cellCount = chf.width * chf.height;
+    for (int c = 0; c < cellCount; ++c)
+        if (chf.cells[c].count > 1) return false;
+    auto* dist = static_cast<unsigned short*>(rcAlloc(sizeof(unsigned short) * chf.spanCount, RC_ALLOC_PERM));
+    if (!dist) return false;
+    int step[4];
+    for (int dir = 0; dir < 4; ++dir) step[dir] = SideStep(dir, chf.width);
+
+    // Per cell, laid out as the grid: the distance from the area's edge in
+    // Recast's units (2 a side step, 3 a diagonal one), and a bit for each
+    // side that connects. A connected side always leads to a cell with a
+    // span, so cells without one are never read.
+    std::vector<unsigned short> d(static_cast<std::size_t>(cellCount), 0);
+    std::vector<unsigned char> sides(static_cast<std::size_t>(cellCount), 0);
+    const auto has = [&](int c, int dir) { return (sides[c] >> dir & 1) != 0; };
+    for (int c = 0; c < cellCount; ++c) {
+        if (chf.cells[c].count == 0) continue;
+        const unsigned int i = chf.cells[c].index;
+        int same = 0;
+        for (int dir = 0; dir < 4; ++dir) {
+            if (rcGetCon(chf.spans[i], dir) == RC_NOT_CONNECTED) continue;
+            sides[c] |= static_cast<unsigned char>(1 << dir);
+            if (chf.areas[chf.cells[c + step[dir]].index] == chf.areas[i]) ++same;
+        }
+        // A span with a side off its area lies on the edge.
+        d[c] = same == 4 ? 0xffff : 0;
+    }
+    // From the side `dir` and the corner beyond it, a quarter turn on.
+    const auto relax = [&](int c, int dir, int turn) {
+        if (!has(c, dir)) return;
+        const int a = c + step[dir];
+        Relax(d[c], d[a], 2);
+        if (has(a, turn)) Relax(d[c], d[a + step[turn]], 3);
+    };
+    // Forward from the -x and -z sides, then back from the +x and +z sides.
+    for (int c = 0; c < cellCount; ++c)
+        if (chf.cells[c].count != 0) {
+            relax(c, 0, 3);
+            relax(c, 3, 2);
+        }
+    for (int c = cellCount - 1; c >= 0; --c)
+        if (chf.cells[c].count != 0) {
+            relax(c, 2, 1);
+            relax(c, 1, 0);
+        }
+    unsigned short maxDistance = 0;
+    for (int c = 0; c < cellCount; ++c)
+        if (chf.cells[c].count != 0) maxDistance = std::max(maxDistance, d[c]);
+
+    // The blur: a span more than a cell from the edge takes the mean of the
+    // nine around it, a missing side or corner counting as the span itself.
+    for (int c = 0; c < cellCount; ++c) {
+        if (chf.cells[c].count == 0) continue;
+        const int cd = d[c];
+        int sum = cd;
+        if (cd > 2)
+            for (int dir = 0; dir < 4; ++dir) {
+                if (!has(c, dir)) {
+                    sum += cd * 2;
+                    continue;
+                }
+                const int a = c + step[dir], turn = (dir + 1) & 3;
+                sum += d[a] + (has(a, turn) ? d[a + step[turn]] : cd);
+            }
+        dist[chf.cells[c].index] = static_cast<unsigned short>(cd > 2 ? (sum + 5) / 9 : cd);
+    }
+    rcFree(chf.dist);
+    chf.dist = dist;
+    chf.maxDistance = maxDistance;
+    return true;
+}
+
 }  // namespace brigade

@@ -6,9 +6,9 @@ struct rcCompactHeightfield;
 
 namespace brigade {
 
-// Three steps of Recast's build done for the shape of a level's ground, each
+// Four steps of Recast's build done for the shape of a level's ground, each
 // giving what Recast's own step gives, field for field, for a fraction of
-// its work (together a quarter of the work of building a city's mesh):
+// its work:
 // - CoverGround: rasterising a flat ground that covers the whole field
 //   clips its two triangles to every cell, only to give every column the
 //   same span; the span is worked out once, as the rasteriser works it out,
@@ -20,8 +20,11 @@ namespace brigade {
 //   the walkable area (those with a side that has no walkable neighbour):
 //   every other span is at least a cell from the edge, so the distance
 //   transform Recast runs to measure that is not needed.
-// Compact answers false, having changed nothing, where it does not apply or
-// memory runs out; the caller then runs Recast's own step. CoverGround, like
+// - DistanceField: with one span a column, the distance transform and its
+//   blur run on rows of plain cells, each cell's neighbours a fixed step
+//   away, instead of looking every neighbour up through its column.
+// Compact and DistanceField answer false, having changed nothing, where they
+// do not apply or memory runs out; the caller then runs Recast's own step. CoverGround, like
 // the rasteriser, answers false only when memory runs out; ErodeOneCell
 // always succeeds.
 class GroundFieldSteps {
@@ -34,6 +37,8 @@ public:
     static bool Compact(const rcHeightfield& hf, int walkableHeight, int walkableClimb, rcCompactHeightfield& chf);
     // rcErodeWalkableArea with a radius of one cell.
     static bool ErodeOneCell(rcCompactHeightfield& chf);
+    // rcBuildDistanceField for a field of one layer.
+    static bool DistanceField(rcCompactHeightfield& chf);
 };
 
 }  // namespace brigade

@@ -124,7 +124,7 @@ bool NavMeshBuilder::Build(const NavMeshInput& in, TileData& out, std::string& e
     for (const NavMeshInput::Footprint& f : in.footprints) MarkFootprint(ctx, in, f, *chf);
     const bool eroded = cfg.walkableRadius == 1 ? GroundFieldSteps::ErodeOneCell(*chf)
                                                 : rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf);
-    if (!eroded || !rcBuildDistanceField(&ctx, *chf) ||
+    if (!eroded || !(GroundFieldSteps::DistanceField(*chf) || rcBuildDistanceField(&ctx, *chf)) ||
         !rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
         error = "out of memory while partitioning the walkable area";
         return false;

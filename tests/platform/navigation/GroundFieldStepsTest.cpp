@@ -113,6 +113,38 @@ TEST(GroundFieldStepsTest, CompactAndErodeLikeRecast) {
     }
 }
 
+// The distance field must match Recast's span for span, on level ground and
+// on steps too high to climb (sides that do not connect), with holes cut and
+// eroded, and on fields too small to have an inside.
+TEST(GroundFieldStepsTest, DistanceFieldLikeRecast) {
+    const Ground grounds[] = {{60, 40, 0, 0.5f},
+                              {33.25f, 21.7f, 1.37f, 0.5f},
+                              {20, 31, -2.5f, 0.25f},
+                              {7, 5, 0, 0.5f, false},
+                              {1, 1, 0, 0.5f, false}};
+    rcContext ctx(false);
+    for (const Ground& g : grounds)
+        for (int climb : {0, kWalkableClimb, 4})
+            for (bool holes : {false, true}) {
+                SCOPED_TRACE(testing::Message() << g.width << " climb " << climb << " holes " << holes);
+                Heightfield hf = Rasterise(g);
+                Compact ours(rcAllocCompactHeightfield()), recast(rcAllocCompactHeightfield());
+                ASSERT_TRUE(rcBuildCompactHeightfield(&ctx, kWalkableHeight, climb, *hf, *ours));
+                ASSERT_TRUE(rcBuildCompactHeightfield(&ctx, kWalkableHeight, climb, *hf, *recast));
+                if (holes) {
+                    CutHoles(*ours);
+                    CutHoles(*recast);
+                    ASSERT_TRUE(rcErodeWalkableArea(&ctx, 1, *ours));
+                    ASSERT_TRUE(rcErodeWalkableArea(&ctx, 1, *recast));
+                }
+                ASSERT_TRUE(GroundFieldSteps::DistanceField(*ours));
+                ASSERT_TRUE(rcBuildDistanceField(&ctx, *recast));
+                ExpectSameField(*ours, *recast);
+                ASSERT_NE(ours->dist, nullptr);
+                EXPECT_EQ(0, std::memcmp(ours->dist, recast->dist, sizeof(unsigned short) * ours->spanCount));
+            }
+}
+
 // A ground laid on every column must give each the span that rasterising
 // the ground's two triangles gives, whether the field's size is a whole
 // number of cells or not, wherever it lies and at whatever height.
@@ -159,6 +191,10 @@ TEST(GroundFieldStepsTest, ASecondLayerIsLeftToRecast) {
     EXPECT_FALSE(GroundFieldSteps::Compact(*hf, kWalkableHeight, kWalkableClimb, *chf));
     EXPECT_EQ(chf->spanCount, 0);
     EXPECT_EQ(chf->cells, nullptr) << "nothing is changed";
+    rcContext ctx(false);
+    ASSERT_TRUE(rcBuildCompactHeightfield(&ctx, kWalkableHeight, kWalkableClimb, *hf, *chf));
+    EXPECT_FALSE(GroundFieldSteps::DistanceField(*chf));
+    EXPECT_EQ(chf->dist, nullptr) << "nothing is changed";
 }
 
 }  // namespace

@@ -26,7 +26,6 @@ template <class T, void (*Release)(T*)>
 struct RecastDeleter {
     void operator()(T* p) const { Release(p); }
 };
-using Heightfield = std::unique_ptr<rcHeightfield, RecastDeleter<rcHeightfield, rcFreeHeightField>>;
 using CompactHeightfield =
     std::unique_ptr<rcCompactHeightfield, RecastDeleter<rcCompactHeightfield, rcFreeCompactHeightfield>>;
 using ContourSet = std::unique_ptr<rcContourSet, RecastDeleter<rcContourSet, rcFreeContourSet>>;
@@ -106,19 +105,11 @@ bool NavMeshBuilder::Build(const NavMeshInput& in, TileData& out, std::string& e
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
 
     // The ground is the field's whole floor.
-    Heightfield solid(rcAllocHeightfield());
-    if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch) ||
-        !GroundFieldSteps::CoverGround(ctx, *solid, y, cfg.walkableClimb)) {
-        error = "out of memory while rasterising the ground";
-        return false;
-    }
     CompactHeightfield chf(rcAllocCompactHeightfield());
-    if (!chf || !(GroundFieldSteps::Compact(*solid, cfg.walkableHeight, cfg.walkableClimb, *chf) ||
-                  rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf))) {
-        error = "out of memory while compacting the ground";
+    if (!chf || !GroundFieldSteps::LayGround(cfg, y, *chf)) {
+        error = "out of memory while laying the ground into the voxel field";
         return false;
     }
-    solid.reset();
     // Cut the buildings out before eroding, so the walkable area keeps the
     // agent radius away from them as well as from the ground's edge.
     for (const NavMeshInput::Footprint& f : in.footprints) MarkFootprint(ctx, in, f, *chf);

@@ -85,25 +85,17 @@ void CutHoles(rcCompactHeightfield& chf) {
         }
 }
 
-// Both steps must leave the field exactly as Recast's own steps leave it.
-TEST(GroundFieldStepsTest, CompactAndErodeLikeRecast) {
+// Eroding by one cell must leave the field exactly as Recast's erosion does,
+// on level ground and beside steps too high to climb.
+TEST(GroundFieldStepsTest, ErodeOneCellLikeRecast) {
     const Ground grounds[] = {
         {60, 40, 0, 0.5f}, {33.25f, 21.7f, 1.37f, 0.5f}, {20, 31, -2.5f, 0.25f}, {7, 5, 0, 0.5f, false}};
     rcContext ctx(false);
     for (const Ground& g : grounds) {
         SCOPED_TRACE(g.width);
         Heightfield hf = Rasterise(g);
-        // Climbs below, at and above the steps' heights; agents that fit under
-        // the field's open top (255 voxels) only where the ground is level.
-        for (int climb : {0, 1, 2, 3, 4})
-            for (int agentHeight : {kWalkableHeight, 253, 255}) {
-                Compact ours(rcAllocCompactHeightfield()), recast(rcAllocCompactHeightfield());
-                ASSERT_TRUE(GroundFieldSteps::Compact(*hf, agentHeight, climb, *ours));
-                ASSERT_TRUE(rcBuildCompactHeightfield(&ctx, agentHeight, climb, *hf, *recast));
-                ExpectSameField(*ours, *recast);
-            }
         Compact ours(rcAllocCompactHeightfield()), recast(rcAllocCompactHeightfield());
-        ASSERT_TRUE(GroundFieldSteps::Compact(*hf, kWalkableHeight, kWalkableClimb, *ours));
+        ASSERT_TRUE(rcBuildCompactHeightfield(&ctx, kWalkableHeight, kWalkableClimb, *hf, *ours));
         ASSERT_TRUE(rcBuildCompactHeightfield(&ctx, kWalkableHeight, kWalkableClimb, *hf, *recast));
         CutHoles(*ours);
         CutHoles(*recast);
@@ -145,10 +137,12 @@ TEST(GroundFieldStepsTest, DistanceFieldLikeRecast) {
             }
 }
 
-// A ground laid on every column must give each the span that rasterising
-// the ground's two triangles gives, whether the field's size is a whole
-// number of cells or not, wherever it lies and at whatever height.
-TEST(GroundFieldStepsTest, CoverGroundLaysTheSpansTheRasteriserLays) {
+// A ground laid on every column must give the compact field that
+// rasterising the ground's two triangles and compacting gives, whether the
+// field's size is a whole number of cells or not, wherever it lies and at
+// whatever height, for agents that fit under the field's open top (255
+// voxels) and those that do not, and for any climb.
+TEST(GroundFieldStepsTest, LayGroundGivesTheFieldRasterisingAndCompactingGive) {
     struct Case {
         float minX, minZ, width, depth, y, cellSize, cellHeight;
     };
@@ -158,39 +152,38 @@ TEST(GroundFieldStepsTest, CoverGroundLaysTheSpansTheRasteriserLays) {
                           {-20, 5, 33.26f, 21.74f, -2.5f, 0.3f, 0.15f},
                           {0.1f, 0.2f, 7.9f, 3.1f, 100.25f, 0.7f, 0.3f}};
     rcContext ctx(false);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.width);
-        const float maxX = c.minX + c.width, maxZ = c.minZ + c.depth;
-        const float bmin[3] = {c.minX, c.y - 1, c.minZ}, bmax[3] = {maxX, c.y + 3, maxZ};
-        int w = 0, h = 0;
-        rcCalcGridSize(bmin, bmax, c.cellSize, &w, &h);
-        Heightfield laid(rcAllocHeightfield()), rasterised(rcAllocHeightfield());
-        ASSERT_TRUE(rcCreateHeightfield(&ctx, *laid, w, h, bmin, bmax, c.cellSize, c.cellHeight));
-        ASSERT_TRUE(rcCreateHeightfield(&ctx, *rasterised, w, h, bmin, bmax, c.cellSize, c.cellHeight));
-        ASSERT_TRUE(GroundFieldSteps::CoverGround(ctx, *laid, c.y, kWalkableClimb));
-        const float ground[4 * 3] = {c.minX, c.y, c.minZ, c.minX, c.y, maxZ, maxX, c.y, maxZ, maxX, c.y, c.minZ};
-        const int triangles[2 * 3] = {0, 1, 2, 0, 2, 3};
-        const unsigned char areas[2] = {RC_WALKABLE_AREA, RC_WALKABLE_AREA};
-        ASSERT_TRUE(rcRasterizeTriangles(&ctx, ground, 4, triangles, areas, 2, *rasterised, kWalkableClimb));
-        for (int i = 0; i < w * h; ++i) {
-            const rcSpan* a = laid->spans[i];
-            const rcSpan* b = rasterised->spans[i];
-            for (; a && b; a = a->next, b = b->next) {
-                ASSERT_EQ(a->smin, b->smin) << "column " << i;
-                ASSERT_EQ(a->smax, b->smax) << "column " << i;
-                ASSERT_EQ(a->area, b->area) << "column " << i;
+    for (const Case& c : cases)
+        for (int agentHeight : {kWalkableHeight, 255, 256})
+            for (int climb : {0, kWalkableClimb}) {
+                SCOPED_TRACE(testing::Message() << c.width << " agent " << agentHeight << " climb " << climb);
+                const float maxX = c.minX + c.width, maxZ = c.minZ + c.depth;
+                rcConfig cfg{};
+                cfg.cs = c.cellSize;
+                cfg.ch = c.cellHeight;
+                cfg.walkableHeight = agentHeight;
+                cfg.walkableClimb = climb;
+                const float bmin[3] = {c.minX, c.y - 1, c.minZ}, bmax[3] = {maxX, c.y + 3, maxZ};
+                rcVcopy(cfg.bmin, bmin);
+                rcVcopy(cfg.bmax, bmax);
+                rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+                Compact laid(rcAllocCompactHeightfield()), recast(rcAllocCompactHeightfield());
+                ASSERT_TRUE(GroundFieldSteps::LayGround(cfg, c.y, *laid));
+
+                Heightfield hf(rcAllocHeightfield());
+                ASSERT_TRUE(rcCreateHeightfield(&ctx, *hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch));
+                const float ground[4 * 3] = {c.minX, c.y, c.minZ, c.minX, c.y, maxZ,
+                                             maxX,   c.y, maxZ,   maxX,   c.y, c.minZ};
+                const int triangles[2 * 3] = {0, 1, 2, 0, 2, 3};
+                const unsigned char areas[2] = {RC_WALKABLE_AREA, RC_WALKABLE_AREA};
+                ASSERT_TRUE(rcRasterizeTriangles(&ctx, ground, 4, triangles, areas, 2, *hf, climb));
+                ASSERT_TRUE(rcBuildCompactHeightfield(&ctx, agentHeight, climb, *hf, *recast));
+                ExpectSameField(*laid, *recast);
             }
-            ASSERT_EQ(a == nullptr, b == nullptr) << "column " << i << " of " << w << " x " << h;
-        }
-    }
 }
 
 TEST(GroundFieldStepsTest, ASecondLayerIsLeftToRecast) {
     Heightfield hf = Rasterise({30, 30, 0, 0.5f, true, true});
     Compact chf(rcAllocCompactHeightfield());
-    EXPECT_FALSE(GroundFieldSteps::Compact(*hf, kWalkableHeight, kWalkableClimb, *chf));
-    EXPECT_EQ(chf->spanCount, 0);
-    EXPECT_EQ(chf->cells, nullptr) << "nothing is changed";
     rcContext ctx(false);
     ASSERT_TRUE(rcBuildCompactHeightfield(&ctx, kWalkableHeight, kWalkableClimb, *hf, *chf));
     EXPECT_FALSE(GroundFieldSteps::DistanceField(*chf));

@@ -30,6 +30,7 @@ float FlatSqrDistance(const Vector3& a, const Vector3& b) {
 NavMeshAgent::NavMeshAgent() {
     // Room for the longest path, so planning never allocates during play.
     _corners.reserve(NavMesh::kMaxCorners);
+    _ahead.reserve(NavMesh::kMaxCorners);
 }
 
 bool NavMeshAgent::SetDestination(const Vector3& target) {
@@ -105,15 +106,33 @@ void NavMeshAgent::Plan(NavMesh& navMesh, const Vector3& position) {
     _pathStatus = navMesh.PlanPath(_polyRef, position, _destination, _corners);
     // The first corner is where the agent stands.
     _next = _corners.empty() ? 0 : 1;
+    _ahead.resize(_corners.size());
+    float ahead = 0;
+    for (std::size_t i = _corners.size(); i-- > 0;) {
+        _ahead[i] = ahead;
+        if (i > 0) ahead += Vector3::Distance(_corners[i - 1], _corners[i]);
+    }
+}
+
+float NavMeshAgent::TargetSpeed(const Vector3& position) const {
+    // The path's length summed from its far end differs from the length
+    // summed from the agent (the order the rules add it in) by far less than
+    // this share. Beyond the stopping distance and the braking distance by
+    // more than that, the agent keeps its speed whichever sum is taken.
+    constexpr float kSumsAgree = 1e-3f;
+    const float roughly = Vector3::Distance(position, _corners[_next]) + _ahead[_next];
+    if ((_stoppingDistance <= 0 || roughly > _stoppingDistance * (1 + kSumsAgree)) &&
+        (_acceleration <= 0 || 2 * _acceleration * roughly > _speed * _speed * (1 + kSumsAgree)))
+        return _speed;
+    const float remaining = remainingDistance();
+    const float target = _stoppingDistance > 0 && remaining <= _stoppingDistance ? 0 : _speed;
+    // Brake in time to come to rest on the last corner instead of past it.
+    return _acceleration > 0 ? std::min(target, std::sqrt(2 * _acceleration * remaining)) : target;
 }
 
 Vector3 NavMeshAgent::Follow(NavMesh& navMesh, Vector3 position, float dt) {
     _corners[_next - 1] = position;
-    const float remaining = remainingDistance();
-    float target = _stoppingDistance > 0 && remaining <= _stoppingDistance ? 0 : _speed;
-    // Brake in time to come to rest on the last corner instead of past it.
-    if (_acceleration > 0) target = std::min(target, std::sqrt(2 * _acceleration * remaining));
-    const float speedNow = Mathf::MoveTowards(_velocity.magnitude(), target, _acceleration * dt);
+    const float speedNow = Mathf::MoveTowards(_velocity.magnitude(), TargetSpeed(position), _acceleration * dt);
 
     float budget = speedNow * dt;
     // The way to the next corner, once the agent has moved towards one.

@@ -73,6 +73,9 @@ private:
     // The mesh went away: forget the polygon and the path.
     void Unplace();
     void Plan(NavMesh& navMesh, const Vector3& position);
+    // The speed the agent makes for: its own, none inside the stopping
+    // distance, and less where it must brake to stop on the last corner.
+    float TargetSpeed(const Vector3& position) const;
     Vector3 Follow(NavMesh& navMesh, Vector3 position, float dt);
     Vector3 Coast(NavMesh& navMesh, const Vector3& position, float dt);
     void Turn(float dt);
@@ -90,6 +93,8 @@ private:
     // The straight path; _corners[_next - 1] is kept at the agent's position.
     std::vector<Vector3> _corners;
     std::size_t _next = 0;
+    // _ahead[i]: the path's length from corner i to its end.
+    std::vector<float> _ahead;
     std::uint32_t _polyRef = 0;
     // Where the agent last put its object; anything else moved it since.
     Vector3 _placed;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "NavTestCity.h"
+#include "platform/core/Mathf.h"
 
 namespace brigade::test {
 namespace {
@@ -74,6 +76,44 @@ TEST_F(NavMeshAgentTest, StopsInsideItsStoppingDistanceAtRest) {
     EXPECT_LT(left, 1.5f);
     EXPECT_GT(left, 0.2f);
     EXPECT_EQ(agent.velocity(), Vector3::zero());
+}
+
+// Every step the agent makes for its speed, for none inside its stopping
+// distance, and for no more than lets it brake to rest on the last corner,
+// all measured along the corners still ahead; it gets there at its
+// acceleration.
+TEST_F(NavMeshAgentTest, EachStepSpeedFollowsTheRemainingDistance) {
+    struct Case {
+        float speed, acceleration, stoppingDistance;
+    };
+    const Case cases[] = {{3.5f, 8, 0}, {3.5f, 8, 1.5f}, {6, 2, 4}, {1, 0.5f, 0}};
+    input.footprints = {{{0, 0, 0}, {8, 24}, 20}};
+    BuildOrFail();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "speed " << c.speed << " stopping " << c.stoppingDistance);
+        NavMeshAgent& agent = MakeAgent({-15, 0, 3});
+        agent.SetSpeed(c.speed);
+        agent.SetAcceleration(c.acceleration);
+        agent.SetStoppingDistance(c.stoppingDistance);
+        agent.SetDestination({15, 0, -2});
+        engine.Frame(Time::fixedDeltaTime());
+        ASSERT_GE(agent.pathCorners().size(), 3u);
+        int braking = 0;
+        while (agent.velocity() != Vector3::zero() || braking == 0) {
+            const float remaining = agent.remainingDistance(), before = agent.velocity().magnitude();
+            float target = c.stoppingDistance > 0 && remaining <= c.stoppingDistance ? 0 : c.speed;
+            target = std::min(target, std::sqrt(2 * c.acceleration * remaining));
+            if (target < c.speed) ++braking;
+            engine.Frame(Time::fixedDeltaTime());
+            if (agent.pathCorners().size() <= 1) break;  // arrived: at rest on the last corner
+            ASSERT_NEAR(agent.velocity().magnitude(),
+                        Mathf::MoveTowards(before, target, c.acceleration * Time::fixedDeltaTime()), 1e-4f * c.speed)
+                << "remaining " << remaining;
+            ASSERT_LT(braking, 1000) << "never stops";
+        }
+        EXPECT_GT(braking, 2) << "the walk ends braking";
+        Destroy(agent.gameObject());
+    }
 }
 
 TEST_F(NavMeshAgentTest, PathStatusTellsReachableWalledInAndOffTheMesh) {

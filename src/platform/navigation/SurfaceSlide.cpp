@@ -62,8 +62,11 @@ SurfaceSlide::SurfaceSlide(const dtNavMesh& mesh, const dtNavMeshQuery& query, c
         const dtPoly& poly = only->polys[p];
         Outline& outline = _outlines[p];
         outline.count = poly.vertCount;
-        for (int i = 0; i < outline.count; ++i)
-            dtVcopy(&outline.verts[static_cast<std::size_t>(i) * 3], &only->verts[poly.verts[i] * 3]);
+        for (int i = 0, j = outline.count - 1; i < outline.count; j = i++) {
+            const float* vi = &only->verts[poly.verts[i] * 3];
+            const float* vj = &only->verts[poly.verts[j] * 3];
+            outline.sides[static_cast<std::size_t>(i)] = {vi[0], vi[2], vj[2], vj[0] - vi[0], vj[2] - vi[2]};
+        }
     }
 }
 
@@ -87,8 +90,16 @@ Vector3 SurfaceSlide::MoveThroughDetour(std::uint32_t& ref, const Vector3& from,
 bool SurfaceSlide::EndsOnStartPolygon(std::uint32_t ref, const Vector3& from, const Vector3& to) const {
     const std::uint32_t index = ref - _firstRef;
     if (index >= _outlines.size() || !Finite(from) || !Finite(to)) return false;
-    const Outline& outline = _outlines[index];
-    return dtPointInPolygon(Raw(to), outline.verts.data(), outline.count);
+    return _outlines[index].Contains(to);
+}
+
+bool SurfaceSlide::Outline::Contains(const Vector3& p) const {
+    bool inside = false;
+    for (int i = 0; i < count; ++i) {
+        const Side& s = sides[static_cast<std::size_t>(i)];
+        if ((s.z > p.z) != (s.zj > p.z) && p.x < s.dx * (p.z - s.z) / s.dz + s.x) inside = !inside;
+    }
+    return inside;
 }
 
 bool SurfaceSlide::Search(std::uint32_t& ref, const Vector3& from, const Vector3& to, Vector3& reached) {

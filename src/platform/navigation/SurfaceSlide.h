@@ -45,10 +45,20 @@ public:
     bool flat() const { return _flatHeight.has_value(); }
 
 private:
-    // A polygon's corners the way Detour's search copies them for its test.
+    // A polygon's sides, each from corner j to the next corner i, as Detour's
+    // point-in-polygon test walks them, with the differences it takes of
+    // their ends worked out once: the test then gives Detour's answer to
+    // the bit for a fraction of its work.
+    struct Side {
+        float x, z;    // corner i
+        float zj;      // corner j's z
+        float dx, dz;  // corner j less corner i
+    };
     struct Outline {
         int count = 0;
-        std::array<float, kMaxOutlineVerts * 3> verts{};
+        std::array<Side, kMaxOutlineVerts> sides{};
+        // Whether `p` lies inside, crossing sides along +x as dtPointInPolygon does.
+        bool Contains(const Vector3& p) const;
     };
     bool EndsOnStartPolygon(std::uint32_t ref, const Vector3& from, const Vector3& to) const;
     bool Search(std::uint32_t& ref, const Vector3& from, const Vector3& to, Vector3& reached);

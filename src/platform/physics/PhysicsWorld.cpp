@@ -17,6 +17,7 @@
 #include "platform/physics/RiderBroadphase.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/TriggerOverlap.h"
+#include "platform/physics/UprightCapsuleBoxAlgorithm.h"
 
 namespace brigade {
 
@@ -184,6 +185,8 @@ struct PhysicsWorld::Bullet {
     explicit Bullet(PhysicsWorld& owner)
         : filter(owner), dispatcher(configuration, owner), world(dispatcher, broadphase, solver, configuration, owner) {
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+        dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &capsuleBox);
+        dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, &boxCapsule);
         // A moving box is stretched by half its size the way it moves, so a
         // character walking along re-boxes in the tree every few steps
         // instead of nearly every step; pairs only get a little looser.
@@ -194,6 +197,11 @@ struct PhysicsWorld::Bullet {
     }
     PairFilter filter;
     btDefaultCollisionConfiguration configuration;
+    // Characters against the city's boxes, the narrow phase's commonest pair.
+    UprightCapsuleBoxAlgorithm::CreateFunc capsuleBox{
+        *configuration.getCollisionAlgorithmCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE), false};
+    UprightCapsuleBoxAlgorithm::CreateFunc boxCapsule{
+        *configuration.getCollisionAlgorithmCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE), true};
     Dispatcher dispatcher;
     btDbvtBroadphase broadphase;
     HeadroomSolver solver;

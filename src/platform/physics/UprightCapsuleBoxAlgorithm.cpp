@@ -110,7 +110,10 @@ void UprightCapsuleBoxAlgorithm::processCollision(const btCollisionObjectWrapper
     resultOut->setPersistentManifold(_manifold);
     const btCollisionObjectWrapper& capsule = _boxFirst ? *body1Wrap : *body0Wrap;
     const btCollisionObjectWrapper& box = _boxFirst ? *body0Wrap : *body1Wrap;
-    if (!AddUprightContact(capsule, box, *resultOut))
+    // A trigger's contacts say who touches whom: they stay exactly Bullet's.
+    const bool solids =
+        capsule.getCollisionObject()->hasContactResponse() && box.getCollisionObject()->hasContactResponse();
+    if (!solids || !AddUprightContact(capsule, box, *resultOut))
         Fallback(body0Wrap, body1Wrap).processCollision(body0Wrap, body1Wrap, dispatchInfo, resultOut);
     if (_ownManifold) resultOut->refreshContactPoints();
 }

@@ -15,8 +15,9 @@ namespace brigade {
 // and EPA once the cores overlap) costs several thousand instructions a
 // call for the same point. Distances are those GJK gives: between the
 // capsule's core with its radius and the box's core with its margin, so a
-// point arrives and leaves at the same distance. Any other pose is handed
-// to Bullet's own convex algorithm on the same manifold.
+// point arrives and leaves at the same distance. Any other pose, and any
+// pair with a trigger, is handed to Bullet's own convex algorithm on the
+// same manifold.
 class UprightCapsuleBoxAlgorithm : public btActivatingCollisionAlgorithm {
 public:
     struct CreateFunc : public btCollisionAlgorithmCreateFunc {

@@ -118,16 +118,23 @@ TEST_F(UprightCapsuleBoxAlgorithmTest, UprightContactsAgreeWithGjkInEitherOrder)
     }
 }
 
-TEST_F(UprightCapsuleBoxAlgorithmTest, ALeaningCapsuleGetsBulletsOwnContact) {
+TEST_F(UprightCapsuleBoxAlgorithmTest, ALeaningCapsuleOrATriggerGetsBulletsOwnContact) {
     const btTransform boxFrame(AboutY(15), {0, -1, 0});
     box.setWorldTransform(boxFrame);
-    // Leaning 20 degrees over the top, and a hair off upright beside a side.
-    const btTransform poses[] = {
-        btTransform(btQuaternion(btVector3(1, 0, 0.3f).normalized(), 0.35f), boxFrame(btVector3(0.4f, 1.75f, 0))),
-        btTransform(btQuaternion(btVector3(0, 0, 1), 1e-4f), boxFrame(btVector3(2.38f, 0, 0))),
+    const struct {
+        btTransform pose;
+        bool trigger;
+    } cases[] = {
+        // Leaning 20 degrees over the top, and a hair off upright beside a side.
+        {btTransform(btQuaternion(btVector3(1, 0, 0.3f).normalized(), 0.35f), boxFrame(btVector3(0.4f, 1.75f, 0))),
+         false},
+        {btTransform(btQuaternion(btVector3(0, 0, 1), 1e-4f), boxFrame(btVector3(2.38f, 0, 0))), false},
+        // Upright but in a trigger box, whose contacts decide who touches whom.
+        {btTransform(AboutY(40), boxFrame(btVector3(2.38f, 0.3f, 0.2f))), true},
     };
-    for (const btTransform& pose : poses) {
-        capsule.setWorldTransform(pose);
+    for (const auto& c : cases) {
+        capsule.setWorldTransform(c.pose);
+        box.setCollisionFlags(c.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0);
         for (bool boxFirst : {false, true}) {
             const std::optional<Contact> want = Collide(bullet, boxFirst);
             const std::optional<Contact> got = Collide(ours, boxFirst);

@@ -1,5 +1,6 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include <LinearMath/btTransformUtil.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -258,7 +259,12 @@ void PhysicsWorld::DetachEverything() {
     _colliders.clear();
     _ownObjects.clear();
     for (Rigidbody* b : _bodies) {
-        world.removeRigidBody(b->_body.get());
+        if (b->_parked) {
+            CatchUpVelocity(*b);
+            b->_parked = false;
+        } else {
+            world.removeRigidBody(b->_body.get());
+        }
         b->_world = nullptr;
         b->_worldIndex = -1;
         RebuildBody(*b);
@@ -291,6 +297,8 @@ void PhysicsWorld::Validate() const {
     for (std::size_t i = 0; i < _bodies.size(); ++i) {
         const Rigidbody& b = *_bodies[i];
         assert(b._world == this && b._worldIndex == static_cast<int>(i) && "a body's slot and index disagree");
+        assert(b._parked != (b._body->getBroadphaseHandle() != nullptr) && "a body is in Bullet unless parked");
+        assert((!b._parked || b._isKinematic) && "only a body moved by code is parked");
         for (const Collider* part : b._colliders)
             assert(part->_inBody && part->_attachedRigidbody.get() == &b && "a body lists a collider not its part");
     }
@@ -314,6 +322,7 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
         _layerMasks[layerB] |= bitA;
     }
     _layersChanged = true;
+    _parkingStale = true;
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const { return !LayersMeet(layerA, layerB); }
@@ -465,6 +474,7 @@ void PhysicsWorld::AddBody(Rigidbody& b) {
     b._body->setUserPointer(&b);
     b._body->setUserIndex(kBodyObject);
     AddToBullet(b);
+    _parkingStale = true;
     Validate();
 }
 
@@ -478,7 +488,12 @@ void PhysicsWorld::AddToBullet(Rigidbody& b) {
 
 void PhysicsWorld::RemoveBody(Rigidbody& b, bool callHandlers) {
     if (b._world != this) return;
-    _bullet->world.removeRigidBody(b._body.get());
+    if (b._parked) {
+        CatchUpVelocity(b);
+        b._parked = false;
+    } else {
+        _bullet->world.removeRigidBody(b._body.get());
+    }
     const std::size_t index = static_cast<std::size_t>(b._worldIndex);
     assert(index < _bodies.size() && _bodies[index] == &b && "the body's slot holds another body");
     _bodies[index] = _bodies.back();
@@ -501,6 +516,10 @@ void PhysicsWorld::RemoveBody(Rigidbody& b, bool callHandlers) {
 
 void PhysicsWorld::RebuildBody(Rigidbody& b) {
     btRigidBody& body = *b._body;
+    // Bullet sorts bodies into kinds as they come in: a parked body is
+    // rebuilt in it, and the next step decides again.
+    if (b._parked) Unpark(b);
+    _parkingStale = true;
     const bool inWorld = b._worldIndex >= 0;
     if (inWorld) _bullet->world.removeRigidBody(&body);
 
@@ -536,6 +555,8 @@ void PhysicsWorld::RebuildBody(Rigidbody& b) {
     b._offsetRotation = FromBt(offset.getRotation());
     b.ApplyMassAndGravity();
     body.setCenterOfMassTransform(bodyFrame * offset);
+    // Which also spans a kinematic body's frames from the old one to this.
+    b._movedAtStep = _stepsDone + 1;
     b._syncedPosition = position;
     b._syncedRotation = rotation;
 
@@ -560,6 +581,11 @@ void PhysicsWorld::PhysicsStep(float fixedDeltaTime) {
     const auto bulletStart = std::chrono::steady_clock::now();
     // Exactly one Bullet step of exactly our step: no substeps, no interpolation.
     _bullet->world.stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);
+    // A step of no time is none to Bullet: kinematic velocities stay.
+    if (!btFuzzyZero(fixedDeltaTime)) {
+        ++_stepsDone;
+        _stepSeconds = fixedDeltaTime;
+    }
     _lastBulletSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - bulletStart).count();
     _bullet->solver.KeepHeadroom();
     PullTransforms();
@@ -576,6 +602,9 @@ void PhysicsWorld::PushTransforms() {
         for (Rigidbody* b : _bodies) b->_syncedLayer = -1;
         PassLayerMatrixToRiders();
     }
+    const long step = _stepsDone + 1;
+    // Layers holding something a body moved by code could pair with (see ParkBodies).
+    std::uint64_t partnerLayers = 0;
     for (Rigidbody* b : _bodies) {
         Transform& t = b->transform();
         const int layer = b->gameObject().layer(), kind = PairKindOf(*b);
@@ -583,9 +612,13 @@ void PhysicsWorld::PushTransforms() {
             // The pair filter reads both: the body's pairs are made again.
             b->_syncedLayer = layer;
             b->_syncedKind = kind;
-            world.refreshBroadphaseProxy(b->_body.get());
-            b->_body->activate();
+            _parkingStale = true;
+            if (!b->_parked) {
+                world.refreshBroadphaseProxy(b->_body.get());
+                b->_body->activate();
+            }
         }
+        partnerLayers |= LayerBit(layer);
         Transform::WorldPose pose = t.worldPose();
         if (Abs(pose.scale) != b->_shapeScale) RescaleBody(*b);
         if (b->_pendingPosition || b->_pendingRotation) {
@@ -600,8 +633,13 @@ void PhysicsWorld::PushTransforms() {
         b->_syncedRotation = pose.rotation;
         const btTransform frame = Moved(ToBt(pose.position, pose.rotation), b->_offsetPosition, b->_offsetRotation);
         if (b->_isKinematic) {
-            // Bullet reads the move as the kinematic body's velocity.
+            // Bullet reads the move as the kinematic body's velocity, from
+            // the frame it kept at its last step: a parked body keeps that
+            // frame itself, its first move after that step.
+            if (b->_parked && b->_movedAtStep != step)
+                b->_body->setInterpolationWorldTransform(b->_body->getWorldTransform());
             b->_body->setWorldTransform(frame);
+            b->_movedAtStep = step;
         } else {
             b->_body->setCenterOfMassTransform(frame);
             b->_body->activate();
@@ -617,6 +655,7 @@ void PhysicsWorld::PushTransforms() {
             // A rider's pairs are made afresh every step anyway.
             if (!c->_rider) world.refreshBroadphaseProxy(&o);
         }
+        if (c->_isTrigger && !c->_rider) partnerLayers |= LayerBit(layer);
         const Transform::WorldPose pose = c->transform().worldPose();
         if (Abs(pose.scale) != c->_shapeScale) {
             RebuildColliderShape(*c);
@@ -639,6 +678,68 @@ void PhysicsWorld::PushTransforms() {
             riders.AddRider(o, layer, at - Vector3(r, r, r), at + Vector3(r, r, r));
         }
     }
+    ParkBodies(partnerLayers, riders.wantedSlots());
+}
+
+void PhysicsWorld::ParkBodies(std::uint64_t partnerLayers, std::uint64_t riderLayers) {
+    if (!_parkingStale && partnerLayers == _parkedAgainst && riderLayers == _parkedAgainstRiders) return;
+    _parkingStale = false;
+    _parkedAgainst = partnerLayers;
+    _parkedAgainstRiders = riderLayers;
+    for (Rigidbody* b : _bodies) {
+        // A body moved by code never pairs with a static solid (ObjectsMeet),
+        // so it could pair only with a body or a trigger in Bullet on a layer
+        // its own meets, or be a partner of a rider settled outside Bullet.
+        // With none of those, Bullet would box it every step for nothing.
+        // `partnerLayers` holds every body's layer, this one's too: a layer
+        // that meets itself keeps its bodies in.
+        const bool parkable = b->_syncedKind == kMovedByCode && (MeetingLayers(b->_syncedLayer) & partnerLayers) == 0 &&
+                              (riderLayers & LayerBit(b->_syncedLayer)) == 0;
+        if (parkable && !b->_parked) Park(*b);
+        if (!parkable && b->_parked) Unpark(*b);
+    }
+    Validate();
+}
+
+void PhysicsWorld::Park(Rigidbody& b) {
+    // It has no pairs to lose: nothing it could pair with is in Bullet.
+    _bullet->world.removeRigidBody(b._body.get());
+    b._parked = true;
+    // Bullet has worked out its velocities up to now.
+    b._velocityAtStep = _stepsDone;
+}
+
+void PhysicsWorld::Unpark(Rigidbody& b) {
+    CatchUpVelocity(b);
+    // Bullet's next step reads the move since the frame of its last step.
+    if (b._movedAtStep != _stepsDone + 1) b._body->setInterpolationWorldTransform(b._body->getWorldTransform());
+    b._parked = false;
+    AddToBullet(b);
+}
+
+void PhysicsWorld::CatchUpVelocity(const Rigidbody& b) const {
+    if (b._velocityAtStep == _stepsDone) return;
+    b._velocityAtStep = _stepsDone;
+    // As Bullet's step does for each kinematic body (saveKinematicState):
+    // from the frame of the step before to the frame of the last step, which
+    // is the same frame when the body did not move in it.
+    btRigidBody& body = *b._body;
+    const btTransform& from =
+        b._movedAtStep == _stepsDone ? body.getInterpolationWorldTransform() : body.getWorldTransform();
+    btVector3 linear, angular;
+    btTransformUtil::calculateVelocity(from, body.getWorldTransform(), _stepSeconds, linear, angular);
+    body.setLinearVelocity(linear);
+    body.setAngularVelocity(angular);
+}
+
+std::uint64_t PhysicsWorld::LayerBit(int layer) {
+    return ValidLayer(layer) ? std::uint64_t{1} << layer : std::uint64_t{1} << kLayerCount;
+}
+
+std::uint64_t PhysicsWorld::MeetingLayers(int layer) const {
+    // A layer out of range meets every layer, as LayersMeet says.
+    if (!ValidLayer(layer)) return ~std::uint64_t{0};
+    return _layerMasks[static_cast<std::size_t>(layer)] | LayerBit(-1);
 }
 
 void PhysicsWorld::PullTransforms() {

@@ -85,6 +85,19 @@ private:
     // The body's object changed its scale: every part is made anew.
     void RescaleBody(Rigidbody& b);
 
+    // A kinematic body that nothing in Bullet could pair with waits outside
+    // it, so that Bullet neither boxes it nor works out its velocity every
+    // step; ParkBodies says when, and brings it back the step that changes.
+    void ParkBodies(std::uint64_t partnerLayers, std::uint64_t riderLayers);
+    void Park(Rigidbody& b);
+    void Unpark(Rigidbody& b);
+    // What Bullet's step works out for a kinematic body from its last two
+    // frames, done for a parked one when its velocity is read.
+    void CatchUpVelocity(const Rigidbody& b) const;
+    // Layers as bits: 0 to 31, and bit 32 for any layer out of range.
+    static std::uint64_t LayerBit(int layer);
+    std::uint64_t MeetingLayers(int layer) const;
+
     // Where a collider's shape sits in the world: its object's pose moved to `center`.
     static Vector3 ColliderCentre(const Collider& c, const Vector3& position);
     static btTransform ColliderFrame(const Collider& c, const Vector3& position, const Quaternion& rotation);
@@ -124,6 +137,13 @@ private:
     std::array<std::uint32_t, kLayerCount> _layerMasks;
     std::uint32_t _floorLayers = 0;
     bool _layersChanged = false;
+    // Bullet steps taken, and the length of the last one.
+    long _stepsDone = 0;
+    float _stepSeconds = 0;
+    // What parking was last decided from; a body's change of layer or kind,
+    // a new body or a new matrix asks for a new decision.
+    std::uint64_t _parkedAgainst = 0, _parkedAgainstRiders = 0;
+    bool _parkingStale = true;
     double _lastBulletSeconds = 0;
     const Vector3 _gravity{0.0f, -9.81f, 0.0f};
     PhysicsWorld* _previous = nullptr;

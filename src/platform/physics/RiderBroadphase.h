@@ -55,6 +55,8 @@ public:
     // Whether some rider of this step meets the layer: only objects on such
     // layers need adding.
     bool Wanted(int layer) const { return (_wanted >> SlotOf(layer)) & 1; }
+    // The same as bits by slot: layers 0 to 31, then any layer out of range.
+    std::uint64_t wantedSlots() const { return _wanted; }
     void Add(const btCollisionObject& o, int layer, const Vector3& min, const Vector3& max);
 
     // Calls pair(rider, other) once for each candidate pair, in no particular order.

@@ -54,16 +54,24 @@ void Rigidbody::OnDisabled() {
     if (_world) _world->RemoveBody(*this);
 }
 
-Vector3 Rigidbody::velocity() const { return FromBt(_body->getLinearVelocity()); }
+Vector3 Rigidbody::velocity() const {
+    CatchUpVelocity();
+    return FromBt(_body->getLinearVelocity());
+}
 
 void Rigidbody::SetVelocity(const Vector3& value) {
+    CatchUpVelocity();
     _body->setLinearVelocity(ToBt(value) * _body->getLinearFactor());
     _body->activate();
 }
 
-Vector3 Rigidbody::angularVelocity() const { return FromBt(_body->getAngularVelocity()); }
+Vector3 Rigidbody::angularVelocity() const {
+    CatchUpVelocity();
+    return FromBt(_body->getAngularVelocity());
+}
 
 void Rigidbody::SetAngularVelocity(const Vector3& value) {
+    CatchUpVelocity();
     _body->setAngularVelocity(ToBt(value) * _body->getAngularFactor());
     _body->activate();
 }
@@ -163,6 +171,7 @@ void Rigidbody::ApplyFactors() {
     using C = RigidbodyConstraints;
     const btVector3 linear = Factor(_constraints, C::FreezePositionX, C::FreezePositionY, C::FreezePositionZ);
     const btVector3 angular = Factor(_constraints, C::FreezeRotationX, C::FreezeRotationY, C::FreezeRotationZ);
+    CatchUpVelocity();
     _body->setLinearFactor(linear);
     _body->setAngularFactor(angular);
     _body->setLinearVelocity(_body->getLinearVelocity() * linear);
@@ -171,6 +180,10 @@ void Rigidbody::ApplyFactors() {
 }
 
 void Rigidbody::ApplyDamping() { _body->setDamping(DampingFor(_drag), DampingFor(_angularDrag)); }
+
+void Rigidbody::CatchUpVelocity() const {
+    if (_parked) _world->CatchUpVelocity(*this);
+}
 
 Collider* Rigidbody::ColliderAt(int childIndex) const {
     if (_colliders.size() == 1) return _colliders.front();

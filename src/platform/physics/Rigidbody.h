@@ -71,6 +71,8 @@ private:
     // The collider a contact point names: `childIndex` is its place in a
     // compound shape, or negative for a single shape.
     Collider* ColliderAt(int childIndex) const;
+    // A parked body's velocities as Bullet's last step would have left them.
+    void CatchUpVelocity() const;
 
     float _mass = 1.0f;
     float _drag = 0.0f;
@@ -97,6 +99,14 @@ private:
     Quaternion _syncedRotation{};
     int _syncedLayer = 0;
     int _syncedKind = -1;  // PhysicsWorld's pair kind when the body's pairs were made
+    // Out of Bullet's world while nothing in it could pair with the body
+    // (PhysicsWorld::Parkable).
+    bool _parked = false;
+    // The step a kinematic body's two frames (Bullet's interpolation frame
+    // and its world frame) span, the one whose velocity they give.
+    long _movedAtStep = -1;
+    // The step a parked body's velocities were last worked out for.
+    mutable long _velocityAtStep = -1;
 };
 
 }  // namespace brigade

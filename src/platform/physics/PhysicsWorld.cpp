@@ -332,6 +332,11 @@ bool PhysicsWorld::LayersMeet(int layerA, int layerB) const {
     return (_layerMasks[layerA] & (1u << layerB)) != 0;
 }
 
+int PhysicsWorld::parkedBodyCount() const {
+    return static_cast<int>(
+        std::count_if(_bodies.begin(), _bodies.end(), [](const Rigidbody* b) { return b->_parked; }));
+}
+
 int PhysicsWorld::pairCount() const { return _bullet->broadphase.getOverlappingPairCache()->getNumOverlappingPairs(); }
 
 void PhysicsWorld::SetFloorLayer(int layer, bool floor) {

@@ -52,6 +52,8 @@ public:
     // Pairs of objects whose boxes overlap and that the pair filter let
     // through, as of the last step.
     int pairCount() const;
+    // Bodies kept out of Bullet because nothing in it could pair with them.
+    int parkedBodyCount() const;
     // Trigger contacts now open (enter delivered, no exit yet).
     int triggerContactCount() const { return _contacts.Count(); }
     // Wall time of Bullet's own step inside the last PhysicsStep, so a

@@ -18,6 +18,7 @@ using ColliderId = InstanceId<Collider>;
 
 class PhysicsWorld;
 class Rigidbody;
+class Transform;
 
 // A volume of the physics world. A solid collider belongs to the body of the
 // nearest Rigidbody on its object or a parent and moves with it; without one
@@ -79,6 +80,9 @@ private:
     bool _rider = false;
     int _worldIndex = -1;
     int _objectIndex = -1;  // slot among the world's colliders with their own object
+    // The object's transform, kept so that the step's read of it need not
+    // wait for the object's own.
+    Transform* _syncedTransform = nullptr;
     Vector3 _syncedPosition{};
     Quaternion _syncedRotation{};
     int _syncedLayer = 0;

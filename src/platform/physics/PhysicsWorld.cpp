@@ -177,6 +177,28 @@ public:
         btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
         _owner.SettleRiders();
     }
+    // Bullet walks every object of its world for the kinematic bodies; they
+    // are all among its moving bodies, since a body changes kind only by
+    // leaving the world and coming back (PhysicsWorld::RebuildBody).
+    void saveKinematicState(btScalar timeStep) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody& body = *m_nonStaticRigidBodies[i];
+            if (body.isKinematicObject() && body.getActivationState() != ISLAND_SLEEPING)
+                body.saveKinematicState(timeStep);
+        }
+    }
+    // Bullet predicts every awake body's next pose for continuous collision,
+    // which only a body with a motion threshold for it takes part in. Ours
+    // never get one (Rigidbody has no such setting); should one have it,
+    // Bullet's own prediction runs.
+    void createPredictiveContacts(btScalar timeStep) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+            if (m_nonStaticRigidBodies[i]->getCcdSquareMotionThreshold() != 0) {
+                btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
+                return;
+            }
+        releasePredictiveContacts();
+    }
 
 private:
     PhysicsWorld& _owner;
@@ -357,6 +379,7 @@ void PhysicsWorld::SetFloorLayer(int layer, bool floor) {
 void PhysicsWorld::AddCollider(Collider& c) {
     if (c._world) return;
     c._world = this;
+    c._syncedTransform = &c.transform();
     c._attachedRigidbody = c.gameObject().GetComponentInParent<Rigidbody>();
     c._syncedLayer = c.gameObject().layer();
     c._shapeScale = c.worldScale();
@@ -462,6 +485,7 @@ void PhysicsWorld::RebuildColliderShape(Collider& c) {
 void PhysicsWorld::AddBody(Rigidbody& b) {
     if (b._world) return;
     b._world = this;
+    b._syncedTransform = &b.transform();
     b._syncedLayer = b.gameObject().layer();
     // Colliders enabled before this body existed were made static; they
     // belong to it now.
@@ -611,7 +635,7 @@ void PhysicsWorld::PushTransforms() {
     // Layers holding something a body moved by code could pair with (see ParkBodies).
     std::uint64_t partnerLayers = 0;
     for (Rigidbody* b : _bodies) {
-        Transform& t = b->transform();
+        Transform& t = *b->_syncedTransform;
         const int layer = b->gameObject().layer(), kind = PairKindOf(*b);
         if (layer != b->_syncedLayer || kind != b->_syncedKind) {
             // The pair filter reads both: the body's pairs are made again.
@@ -661,7 +685,7 @@ void PhysicsWorld::PushTransforms() {
             if (!c->_rider) world.refreshBroadphaseProxy(&o);
         }
         if (c->_isTrigger && !c->_rider) partnerLayers |= LayerBit(layer);
-        const Transform::WorldPose pose = c->transform().worldPose();
+        const Transform::WorldPose pose = c->_syncedTransform->worldPose();
         if (Abs(pose.scale) != c->_shapeScale) {
             RebuildColliderShape(*c);
         } else if (pose.position != c->_syncedPosition || pose.rotation != c->_syncedRotation) {
@@ -752,7 +776,7 @@ void PhysicsWorld::PullTransforms() {
         btRigidBody& body = *b->_body;
         if (b->_isKinematic || !body.isActive()) continue;
         const btTransform frame = MovedBack(body.getWorldTransform(), b->_offsetPosition, b->_offsetRotation);
-        Transform& t = b->transform();
+        Transform& t = *b->_syncedTransform;
         t.SetPosition(FromBt(frame.getOrigin()));
         t.SetRotation(FromBt(frame.getRotation()));
         // Read back what the transform holds, so the next push sees no move.

@@ -16,6 +16,7 @@ namespace brigade {
 
 class Collider;
 class PhysicsWorld;
+class Transform;
 
 // A body moved by the physics world. Its shape is made of the solid
 // colliders on its object and on children that have no Rigidbody of their
@@ -95,6 +96,9 @@ private:
 
     PhysicsWorld* _world = nullptr;
     int _worldIndex = -1;
+    // The object's transform, kept so that the step's read of it need not
+    // wait for the object's own.
+    Transform* _syncedTransform = nullptr;
     Vector3 _syncedPosition{};
     Quaternion _syncedRotation{};
     int _syncedLayer = 0;

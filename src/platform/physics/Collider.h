@@ -63,29 +63,35 @@ private:
     friend class PhysicsWorld;
     friend class Rigidbody;
 
+    // What every physics step reads of a collider with its own object comes
+    // first, together, so that it takes few cache lines.
     bool _isTrigger = false;
+    // A trigger riding on a body whose every pair the world settles itself
+    // (PhysicsWorld::SettleRiders): its object never enters Bullet.
+    bool _rider = false;
+    int _syncedLayer = 0;
+    // The object's transform, kept so that the step's read of it need not
+    // wait for the object's own.
+    Transform* _syncedTransform = nullptr;
+    // Own collision object of a trigger or a static collider; solid
+    // colliders of a body live in the body's shape instead.
+    std::unique_ptr<btCollisionObject> _object;
+    Vector3 _syncedPosition{};
+    Quaternion _syncedRotation{};
+    Vector3 _shapeScale{};
     Vector3 _center{};
+    // A rider's ball as its object holds it, read without the object and
+    // the shape.
+    Vector3 _riderCentre{};
+    float _riderRadius = 0;
 
     // Kept by the world while the collider is in it.
     PhysicsWorld* _world = nullptr;
     std::unique_ptr<btCollisionShape> _shape;
-    Vector3 _shapeScale{};
-    // Own collision object of a trigger or a static collider; solid
-    // colliders of a body live in the body's shape instead.
-    std::unique_ptr<btCollisionObject> _object;
     Ref<Rigidbody> _attachedRigidbody;
     bool _inBody = false;  // a solid part of the attached body's shape
-    // A trigger riding on a body whose every pair the world settles itself
-    // (PhysicsWorld::SettleRiders): its object never enters Bullet.
-    bool _rider = false;
     int _worldIndex = -1;
     int _objectIndex = -1;  // slot among the world's colliders with their own object
-    // The object's transform, kept so that the step's read of it need not
-    // wait for the object's own.
-    Transform* _syncedTransform = nullptr;
-    Vector3 _syncedPosition{};
-    Quaternion _syncedRotation{};
-    int _syncedLayer = 0;
 };
 
 }  // namespace brigade

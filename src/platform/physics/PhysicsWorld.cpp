@@ -422,7 +422,11 @@ void PhysicsWorld::AddCollider(Collider& c) {
     c._syncedRotation = t.rotation();
     o.setWorldTransform(ColliderFrame(c, c._syncedPosition, c._syncedRotation));
     c._rider = SettledOutsideBullet(c);
-    if (!c._rider) _bullet->world.addCollisionObject(&o);
+    if (c._rider) {
+        NoteRiderBall(c);
+    } else {
+        _bullet->world.addCollisionObject(&o);
+    }
     Validate();
 }
 
@@ -474,7 +478,10 @@ void PhysicsWorld::RebuildColliderShape(Collider& c) {
     c._syncedPosition = t.position();
     c._syncedRotation = t.rotation();
     o.setWorldTransform(ColliderFrame(c, c._syncedPosition, c._syncedRotation));
-    if (c._rider) return;
+    if (c._rider) {
+        NoteRiderBall(c);
+        return;
+    }
     // Pairs keep collision algorithms made for the old shape.
     _bullet->world.getPairCache()->cleanProxyFromPairs(o.getBroadphaseHandle(), &_bullet->dispatcher);
     _bullet->world.updateSingleAabb(&o);
@@ -693,7 +700,8 @@ void PhysicsWorld::PushTransforms() {
             c->_syncedRotation = pose.rotation;
             if (c->_rider) {
                 // How a ball is turned matters to none of its overlaps.
-                o.getWorldTransform().setOrigin(ToBt(ColliderCentre(*c, pose.position)));
+                c->_riderCentre = ColliderCentre(*c, pose.position);
+                o.getWorldTransform().setOrigin(ToBt(c->_riderCentre));
             } else {
                 o.setWorldTransform(ColliderFrame(*c, pose.position, pose.rotation));
                 // Awake objects get their new boxes in the step.
@@ -702,8 +710,8 @@ void PhysicsWorld::PushTransforms() {
         }
         if (c->_rider) {
             // A ball: its box is its centre give or take its radius.
-            const Vector3 at = FromBt(o.getWorldTransform().getOrigin());
-            const float r = static_cast<const btSphereShape*>(c->_shape.get())->getRadius();
+            const Vector3 at = c->_riderCentre;
+            const float r = c->_riderRadius;
             riders.AddRider(o, layer, at - Vector3(r, r, r), at + Vector3(r, r, r));
         }
     }
@@ -811,6 +819,11 @@ Vector3 PhysicsWorld::ColliderCentre(const Collider& c, const Vector3& position)
 
 btTransform PhysicsWorld::ColliderFrame(const Collider& c, const Vector3& position, const Quaternion& rotation) {
     return ToBt(ColliderCentre(c, position), rotation);
+}
+
+void PhysicsWorld::NoteRiderBall(Collider& c) {
+    c._riderCentre = FromBt(c._object->getWorldTransform().getOrigin());
+    c._riderRadius = static_cast<const btSphereShape*>(c._shape.get())->getRadius();
 }
 
 bool PhysicsWorld::SettledOutsideBullet(const Collider& c) {

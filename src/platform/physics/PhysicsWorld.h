@@ -112,6 +112,8 @@ private:
     // are settled here rather than by Bullet, which would otherwise re-box
     // it in its tree every step.
     static bool SettledOutsideBullet(const Collider& c);
+    // Keeps the rider's ball (centre and radius) beside its other synced values.
+    static void NoteRiderBall(Collider& c);
     // Inside Bullet's step, once every object in it has its box: the riders'
     // pairs, by the same rules as Bullet's (ObjectsMeet, needsCollision).
     void SettleRiders();

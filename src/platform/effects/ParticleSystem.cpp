@@ -62,6 +62,7 @@ void ParticleSystem::Stop() { _playing = false; }
 void ParticleSystem::Clear() { _particles.clear(); }
 
 void ParticleSystem::Emit(int count) {
+    if (!KeepsParticles()) return;
     for (int i = 0; i < count && static_cast<int>(_particles.size()) < maxParticles; ++i) EmitOne();
 }
 
@@ -150,7 +151,7 @@ void ParticleSystem::Simulate(float deltaTime) {
     // game reads of it. Its random draws are the same either way.
     if (Drawing::on())
         AgeAndMove(dt);
-    else
+    else if (KeepsParticles())
         Age(dt);
 
     if (_playing) {
@@ -172,6 +173,12 @@ void ParticleSystem::Simulate(float deltaTime) {
     }
 
     if (_runPending && !IsAlive()) Finish();
+}
+
+bool ParticleSystem::KeepsParticles() const {
+    // Unseen, the particles of an effect whose end does nothing are read by
+    // nobody: its random stream is its own, and only the picture shows them.
+    return Drawing::on() || stopAction != ParticleSystemStopAction::None;
 }
 
 void ParticleSystem::Finish() {

@@ -23,6 +23,8 @@ namespace brigade {
 // Deactivating the object clears the effect; with `playOnAwake` it starts
 // again whenever it becomes active (so a pooled splash plays on every use).
 // The effect draws from its own random stream, never from the game's.
+// Undrawn (a headless run), an effect whose stop action is None keeps no
+// particles at all: only the picture would read them.
 class ParticleSystem : public Component {
 public:
     ParticleSystem();
@@ -59,6 +61,8 @@ public:
     // Removes every live particle at once.
     void Clear();
     // `count` particles now, whether the effect is playing or not.
+    // Undrawn, an effect without a stop action makes none (see
+    // KeepsParticles).
     void Emit(int count);
 
     // A run is under way (emitting).
@@ -84,6 +88,9 @@ private:
     // second also moves them and updates their colour and size.
     void Age(float dt);
     void AgeAndMove(float dt);
+    // Drawn, or its end does something (disables or destroys its object):
+    // then its particles live, age and end as they do on screen.
+    bool KeepsParticles() const;
     std::size_t RoomForARun() const;
     void EmitBursts(float from, float to);
     void Finish();

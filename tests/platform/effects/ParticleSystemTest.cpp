@@ -172,5 +172,51 @@ TEST_F(ParticleSystemTest, AnUnseenEffectLivesAndFinishesFrameForFrameAsADrawnOn
     EXPECT_EQ(lifeOf(false), drawn);
 }
 
+// Unseen, an effect without a stop action keeps no particles at all, yet it
+// plays, stops and stays just as a drawn one; with a stop action it keeps
+// them, since its end waits for the last.
+TEST_F(ParticleSystemTest, AnUnseenEffectKeepsParticlesOnlyWhenItsEndDoesSomething) {
+    struct Life {
+        std::vector<bool> playing;
+        std::vector<float> times;
+        int particlesSeen = 0;
+        bool objectActive = false;
+    };
+    auto lifeOf = [this](bool drawn, ParticleSystemStopAction stopAction) {
+        Drawing::SetOn(drawn);
+        ParticleSystem& jet = NewEffect("Jet");
+        jet.looping = false;
+        jet.duration = 0.5f;
+        jet.startLifetime = 0.3f;  // two effects never share a random stream
+        jet.rateOverTime = 40;
+        jet.bursts = {{0.25f, 3}};
+        jet.stopAction = stopAction;
+        jet.gameObject().SetActive(true);
+        Life life;
+        for (int frame = 0; frame < 20; ++frame) {
+            if (frame == 3) jet.Emit(2);
+            Run(1, 0.05f);
+            life.playing.push_back(jet.isPlaying());
+            life.times.push_back(jet.time());
+            life.particlesSeen += jet.particleCount();
+        }
+        life.objectActive = jet.gameObject().activeSelf();
+        Drawing::SetOn(true);
+        return life;
+    };
+    for (ParticleSystemStopAction stopAction : {ParticleSystemStopAction::None, ParticleSystemStopAction::Disable}) {
+        const Life drawn = lifeOf(true, stopAction);
+        const Life undrawn = lifeOf(false, stopAction);
+        const bool kept = stopAction != ParticleSystemStopAction::None;
+        SCOPED_TRACE(kept ? "disables its object" : "no stop action");
+        EXPECT_EQ(undrawn.playing, drawn.playing);
+        EXPECT_EQ(undrawn.times, drawn.times);
+        EXPECT_EQ(undrawn.objectActive, drawn.objectActive);
+        EXPECT_EQ(drawn.objectActive, !kept);
+        EXPECT_GT(drawn.particlesSeen, 0);
+        EXPECT_EQ(undrawn.particlesSeen, kept ? drawn.particlesSeen : 0);
+    }
+}
+
 }  // namespace
 }  // namespace brigade::test

@@ -17,7 +17,7 @@ void ToCameraRotator::OnCreated() { _camera = MainCameraTransform(); }
 
 void ToCameraRotator::OnFrame() {
     // Only the picture reads which way a widget faces.
-    if (!Drawing::on()) return;
+    if (!Drawing::on()) return Component::OnFrame();
     // A widget made before the camera looks for it again.
     if (!_camera) _camera = MainCameraTransform();
     Transform* camera = _camera.get();

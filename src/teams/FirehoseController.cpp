@@ -9,7 +9,7 @@ namespace brigade {
 
 void FirehoseController::OnPhysicsStep() {
     // The line and its markers are only drawn; nothing else reads them.
-    if (!Drawing::on()) return;
+    if (!Drawing::on()) return Component::OnPhysicsStep();
     Transform* target = _connectTargetTransform.get();
     if (!line) return;
     if (!_lineActive || !target || !HasMarkers()) {

@@ -44,7 +44,7 @@ void FireCompas::GetNearestFire() {
 
 void FireCompas::OnFrame() {
     // The arrow is all it does: no rule reads it.
-    if (!Drawing::on()) return;
+    if (!Drawing::on()) return Component::OnFrame();
     const PlayerController* player = PlayerController::instance.get();
     if (!player) return;
     GetNearestFire();

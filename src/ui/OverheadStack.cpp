@@ -92,7 +92,7 @@ void OverheadStack::LayOut(const Camera& camera) {
 
 void OverheadStack::OnLateFrame() {
     // Headless there is no screen to lay the blocks out on.
-    if (!Drawing::on()) return;
+    if (!Drawing::on()) return Component::OnLateFrame();
     Camera* camera = Camera::main();
     if (!camera) return;
     if (!_live.empty() && _live.front() == this) LayOut(*camera);

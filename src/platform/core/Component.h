@@ -44,6 +44,8 @@ public:
     // The three per-step hooks do nothing by default, and say so: the first
     // call marks the component, and from then on the scene's loops leave it
     // out of that hook (most components override one of them at most).
+    // An override whose work only draws calls the base when drawing is off,
+    // and leaves the loop for good (drawing is set before a scene is made).
     virtual void OnPhysicsStep() { _emptyHooks |= kPhysicsStepHook; }
     virtual void OnFrame() { _emptyHooks |= kFrameHook; }
     virtual void OnLateFrame() { _emptyHooks |= kLateFrameHook; }

@@ -156,7 +156,12 @@ void Scene::RunPendingStarts() {
     _pendingStart.clear();
 }
 
-void Scene::CallEach(HookUsers& users, void (Component::*hook)(), const char* name) {
+void Scene::CallPhysicsStep() { CallEach<&Component::OnPhysicsStep>(_physicsStepUsers, "OnPhysicsStep"); }
+void Scene::CallFrame() { CallEach<&Component::OnFrame>(_frameUsers, "OnFrame"); }
+void Scene::CallLateFrame() { CallEach<&Component::OnLateFrame>(_lateFrameUsers, "OnLateFrame"); }
+
+template <void (Component::*hook)()>
+void Scene::CallEach(HookUsers& users, const char* name) {
     bool someLeave = false;
     // Index loop: a hook may create components, which join the end, or wake
     // others, which Relist puts back in their place (moving the cursor on
@@ -168,7 +173,7 @@ void Scene::CallEach(HookUsers& users, void (Component::*hook)(), const char* na
             continue;
         }
         if (!c->_started) continue;
-        SafeCall(*c, name, [c, hook] { (c->*hook)(); });
+        SafeCall(*c, name, [c] { (c->*hook)(); });
         someLeave = someLeave || (c->_emptyHooks & users.emptyHook);
     }
     users.cursor = NO_PASS;

@@ -40,9 +40,9 @@ public:
     void EndBuild();
 
     void RunPendingStarts();
-    void CallPhysicsStep() { CallEach(_physicsStepUsers, &Component::OnPhysicsStep, "OnPhysicsStep"); }
-    void CallFrame() { CallEach(_frameUsers, &Component::OnFrame, "OnFrame"); }
-    void CallLateFrame() { CallEach(_lateFrameUsers, &Component::OnLateFrame, "OnLateFrame"); }
+    void CallPhysicsStep();
+    void CallFrame();
+    void CallLateFrame();
     void ProcessDestroyed();
 
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return _objects; }
@@ -78,7 +78,10 @@ private:
         std::uint8_t emptyHook;              // the mark of a component that leaves it
         std::size_t cursor = NO_PASS;        // the one being called, while a pass is under way
     };
-    void CallEach(HookUsers& users, void (Component::*hook)(), const char* name);
+    // The hook is a template argument, so each pass makes a plain virtual
+    // call, not one through a member pointer looked up per component.
+    template <void (Component::*hook)()>
+    void CallEach(HookUsers& users, const char* name);
     // Puts a component that came back to life into its place in the list.
     void Relist(HookUsers& users, Component& c);
     void DestroyNow(GameObject& root);

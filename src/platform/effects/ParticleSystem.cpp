@@ -201,6 +201,12 @@ void ParticleSystem::OnDisabled() {
     _time = 0;
 }
 
-void ParticleSystem::OnFrame() { Simulate(Time::deltaTime()); }
+void ParticleSystem::OnFrame() {
+    // Undrawn, a looping effect that keeps no particles never ends by itself
+    // and emits nothing: its frames have nothing left to do, so it leaves the
+    // scene's loop (its clock stops; only emission reads it).
+    if (looping && !KeepsParticles()) return Component::OnFrame();
+    Simulate(Time::deltaTime());
+}
 
 }  // namespace brigade

@@ -69,7 +69,8 @@ public:
     bool isPlaying() const { return _playing; }
     // Playing, or particles still alive.
     bool IsAlive() const { return _playing || !_particles.empty(); }
-    // Seconds into the current run.
+    // Seconds into the current run (it stands still for an undrawn looping
+    // effect without a stop action: see OnFrame).
     float time() const { return _time; }
     int particleCount() const { return static_cast<int>(_particles.size()); }
     std::span<const Particle> particles() const { return _particles; }

@@ -173,8 +173,9 @@ TEST_F(ParticleSystemTest, AnUnseenEffectLivesAndFinishesFrameForFrameAsADrawnOn
 }
 
 // Unseen, an effect without a stop action keeps no particles at all, yet it
-// plays, stops and stays just as a drawn one; with a stop action it keeps
-// them, since its end waits for the last.
+// plays, stops and stays just as a drawn one (a looping one leaves the frame
+// loop, so only its clock may differ); with a stop action it keeps them,
+// since its end waits for the last.
 TEST_F(ParticleSystemTest, AnUnseenEffectKeepsParticlesOnlyWhenItsEndDoesSomething) {
     struct Life {
         std::vector<bool> playing;
@@ -182,19 +183,24 @@ TEST_F(ParticleSystemTest, AnUnseenEffectKeepsParticlesOnlyWhenItsEndDoesSomethi
         int particlesSeen = 0;
         bool objectActive = false;
     };
-    auto lifeOf = [this](bool drawn, ParticleSystemStopAction stopAction) {
+    struct Case {
+        bool looping;
+        ParticleSystemStopAction stopAction;
+    };
+    auto lifeOf = [this](bool drawn, Case c) {
         Drawing::SetOn(drawn);
         ParticleSystem& jet = NewEffect("Jet");
-        jet.looping = false;
+        jet.looping = c.looping;
         jet.duration = 0.5f;
         jet.startLifetime = 0.3f;  // two effects never share a random stream
         jet.rateOverTime = 40;
         jet.bursts = {{0.25f, 3}};
-        jet.stopAction = stopAction;
+        jet.stopAction = c.stopAction;
         jet.gameObject().SetActive(true);
         Life life;
         for (int frame = 0; frame < 20; ++frame) {
             if (frame == 3) jet.Emit(2);
+            if (frame == 14) jet.Stop();
             Run(1, 0.05f);
             life.playing.push_back(jet.isPlaying());
             life.times.push_back(jet.time());
@@ -204,13 +210,14 @@ TEST_F(ParticleSystemTest, AnUnseenEffectKeepsParticlesOnlyWhenItsEndDoesSomethi
         Drawing::SetOn(true);
         return life;
     };
-    for (ParticleSystemStopAction stopAction : {ParticleSystemStopAction::None, ParticleSystemStopAction::Disable}) {
-        const Life drawn = lifeOf(true, stopAction);
-        const Life undrawn = lifeOf(false, stopAction);
-        const bool kept = stopAction != ParticleSystemStopAction::None;
-        SCOPED_TRACE(kept ? "disables its object" : "no stop action");
+    for (Case c : {Case{false, ParticleSystemStopAction::None}, Case{true, ParticleSystemStopAction::None},
+                   Case{false, ParticleSystemStopAction::Disable}}) {
+        const Life drawn = lifeOf(true, c);
+        const Life undrawn = lifeOf(false, c);
+        const bool kept = c.stopAction != ParticleSystemStopAction::None;
+        SCOPED_TRACE(kept ? "disables its object" : c.looping ? "looping, no stop action" : "no stop action");
         EXPECT_EQ(undrawn.playing, drawn.playing);
-        EXPECT_EQ(undrawn.times, drawn.times);
+        if (!c.looping) EXPECT_EQ(undrawn.times, drawn.times);
         EXPECT_EQ(undrawn.objectActive, drawn.objectActive);
         EXPECT_EQ(drawn.objectActive, !kept);
         EXPECT_GT(drawn.particlesSeen, 0);

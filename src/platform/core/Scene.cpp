@@ -163,6 +163,7 @@ void Scene::CallLateFrame() { CallEach<&Component::OnLateFrame>(_lateFrameUsers,
 template <void (Component::*hook)()>
 void Scene::CallEach(HookUsers& users, const char* name) {
     bool someLeave = false;
+    const std::uint8_t emptyMark = users.emptyHook;
     // Index loop: a hook may create components, which join the end, or wake
     // others, which Relist puts back in their place (moving the cursor on
     // when that is before it).
@@ -174,7 +175,7 @@ void Scene::CallEach(HookUsers& users, const char* name) {
         }
         if (!c->_started) continue;
         SafeCall(*c, name, [c] { (c->*hook)(); });
-        someLeave = someLeave || (c->_emptyHooks & users.emptyHook);
+        someLeave |= (c->_emptyHooks & emptyMark) != 0;
     }
     users.cursor = NO_PASS;
     if (someLeave) {

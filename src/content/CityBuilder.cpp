@@ -1,5 +1,6 @@
 #include "content/CityBuilder.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "flow/Finish.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/graphics/Material.h"
@@ -211,23 +213,34 @@ void BuildPickups(const CityPlan& plan, Transform& level) {
     }
 }
 
-// Characters walk the ground around the buildings' footprints.
+// Characters walk the ground around the buildings' footprints. The shipped
+// levels' meshes are baked, so a level start only installs them.
 void BuildNavMesh(const CityPlan& plan, const GameObject& root) {
     // Tools and tests that run without navigation need no mesh.
     if (!NavMesh::Current()) return;
     // A level is placed where its root is, but never turned.
-    const Vector3 origin = root.transform().position();
+    const NavMeshInput input = CityBuilder::NavMeshInputOf(plan, root.transform().position());
+    const std::filesystem::path baked =
+        Resources::Resolve(CityBuilder::BakedNavMeshName(root.name())).value_or(std::filesystem::path{});
+    std::string error;
+    if (!NavMesh::Build(input, &error, baked)) Log::Error("{}: navigation mesh not built: {}", root.name(), error);
+}
+
+}  // namespace
+
+NavMeshInput CityBuilder::NavMeshInputOf(const CityPlan& plan, const Vector3& origin) {
     NavMeshInput input;
     input.groundCenter = origin;
     input.groundSize = plan.groundSize;
     input.footprints.reserve(plan.buildings.size());
     for (const CityPlan::Building& b : plan.buildings)
         input.footprints.push_back({origin + b.position, b.footprint, b.rotation});
-    std::string error;
-    if (!NavMesh::Build(input, &error)) Log::Error("{}: navigation mesh not built: {}", root.name(), error);
+    return input;
 }
 
-}  // namespace
+std::string CityBuilder::BakedNavMeshName(const std::string& levelName) {
+    return "NavMeshes/" + levelName + ".navmesh";
+}
 
 void CityBuilder::Build(const CityPlan& plan, GameObject& root) {
     Transform& level = root.transform();

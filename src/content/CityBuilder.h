@@ -1,5 +1,8 @@
 #pragma once
+#include <string>
+
 #include "content/CityPlan.h"
+#include "platform/navigation/NavMeshInput.h"
 
 namespace brigade {
 
@@ -11,6 +14,12 @@ class GameObject;
 class CityBuilder {
 public:
     static void Build(const CityPlan& plan, GameObject& root);
+
+    // What the navigation mesh of a city whose root stands at `origin` is
+    // built from.
+    static NavMeshInput NavMeshInputOf(const CityPlan& plan, const Vector3& origin);
+    // The resource name of the mesh baked for a level (scripts/bake-navmeshes).
+    static std::string BakedNavMeshName(const std::string& levelName);
 };
 
 }  // namespace brigade

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <set>
 
+#include "content/CityBuilder.h"
 #include "content/LevelFile.h"
 #include "content/LevelSettingsFile.h"
 #include "content/Tuning.h"
 #include "platform/core/Resources.h"
+#include "platform/navigation/NavMeshBake.h"
 
 namespace brigade::test {
 namespace {
@@ -75,6 +77,25 @@ TEST_P(ShippedLevelTest, BuildingColoursNeverPassForATeamColour) {
     for (std::size_t i = 0; i < plan->buildings.size(); ++i)
         for (const Color& team : teams)
             EXPECT_GT(ColourDistance(plan->buildings[i].color, team), 0.3f) << "buildings[" << i << "]";
+}
+
+// A level start installs the baked mesh only when its input is the level's
+// own, but a stale bake would still cost every start a build.
+TEST_P(ShippedLevelTest, BakedNavMeshIsAFreshBuildOfTheLevel) {
+    std::shared_ptr<const CityPlan> plan = LoadShipped(GetParam());
+    ASSERT_TRUE(plan);
+    const std::string level = "Level" + std::to_string(GetParam());
+    const std::string rebake = "; run scripts/bake-navmeshes and commit resources/NavMeshes";
+    const NavMeshInput input = CityBuilder::NavMeshInputOf(*plan, Vector3::zero());
+    std::string fault;
+    std::optional<std::filesystem::path> file = Resources::Resolve(CityBuilder::BakedNavMeshName(level), &fault);
+    ASSERT_TRUE(file) << fault << rebake;
+    NavMeshBuilder::TileData baked, fresh;
+    ASSERT_TRUE(NavMeshBake::Read(*file, input, baked, fault)) << file->string() << ": " << fault << rebake;
+    ASSERT_TRUE(NavMeshBuilder::Build(input, fresh, fault)) << fault;
+    EXPECT_TRUE(baked.size == fresh.size &&
+                std::equal(baked.bytes.get(), baked.bytes.get() + baked.size, fresh.bytes.get()))
+        << file->string() << " differs from a fresh build" << rebake;
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelTest, ::testing::Range(0, SHIPPED_LEVELS));

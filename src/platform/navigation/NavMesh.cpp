@@ -12,6 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavMeshBake.h"
 #include "platform/navigation/SurfaceSlide.h"
 
 namespace brigade {
@@ -51,10 +52,10 @@ NavMesh::~NavMesh() = default;
 
 NavMesh* NavMesh::Current() { return Engine::HasCurrent() ? Engine::Current().GetSystem<NavMesh>() : nullptr; }
 
-bool NavMesh::Build(const NavMeshInput& input, std::string* error) {
+bool NavMesh::Build(const NavMeshInput& input, std::string* error, const std::filesystem::path& baked) {
     std::string reason = "the engine has no NavMesh system";
     NavMesh* navMesh = Current();
-    const bool ok = navMesh && navMesh->BuildMesh(input, reason);
+    const bool ok = navMesh && navMesh->BuildMesh(input, baked, reason);
     if (!ok) {
         if (error)
             *error = reason;
@@ -87,9 +88,18 @@ NavMesh::Built NavMesh::BuildTile(const NavMeshInput& input) {
     return built;
 }
 
-bool NavMesh::BuildMesh(const NavMeshInput& input, std::string& error) {
+NavMesh::Built NavMesh::BakedOrBuilt(const NavMeshInput& input, const std::filesystem::path& baked) {
+    if (baked.empty()) return BuildTile(input);
+    Built built{input, {}, {}};
+    std::string fault;
+    if (NavMeshBake::Read(baked, input, built.tile, fault)) return built;
+    Log::Warning("{}: baked navigation mesh not used, building it instead: {}", baked.string(), fault);
+    return BuildTile(input);
+}
+
+bool NavMesh::BuildMesh(const NavMeshInput& input, const std::filesystem::path& baked, std::string& error) {
     ClearMesh();
-    return Install(Kept(input) ? CopyKept() : BuildTile(input), error);
+    return Install(Kept(input) ? CopyKept() : BakedOrBuilt(input, baked), error);
 }
 
 bool NavMesh::Kept(const NavMeshInput& input) const { return !_keptTile.empty() && input == _keptInput; }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,8 +36,11 @@ public:
     static NavMesh* Current();
 
     // Replaces the current mesh. On failure the mesh is left empty and the
-    // reason goes to `error`, or to the log when no `error` is given.
-    static bool Build(const NavMeshInput& input, std::string* error = nullptr);
+    // reason goes to `error`, or to the log when no `error` is given. A
+    // `baked` file (NavMeshBake) made from exactly this input is installed
+    // instead of building; one that is damaged or made from another input is
+    // logged and the mesh built as without it.
+    static bool Build(const NavMeshInput& input, std::string* error = nullptr, const std::filesystem::path& baked = {});
     static void Clear();
     static bool IsBuilt();
     // The nearest point of the mesh, restricted to the areas in `areaMask`,
@@ -61,8 +65,10 @@ private:
         std::string error;
     };
     static Built BuildTile(const NavMeshInput& input);
+    // The tile of the baked file when it holds exactly `input`, else built.
+    static Built BakedOrBuilt(const NavMeshInput& input, const std::filesystem::path& baked);
 
-    bool BuildMesh(const NavMeshInput& input, std::string& error);
+    bool BuildMesh(const NavMeshInput& input, const std::filesystem::path& baked, std::string& error);
     // Whether `input` is the one the kept tile data was built from.
     bool Kept(const NavMeshInput& input) const;
     // The kept tile data again, for the same input.

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,10 @@ public:
 
     // On failure `out` stays empty and `error` says what was wrong.
     static bool Build(const NavMeshInput& input, TileData& out, std::string& error);
+
+    // Raised whenever a change here changes the tile built from an input,
+    // so meshes baked by an older build are refused rather than installed.
+    static constexpr std::uint32_t kSettingsVersion = 1;
 
     // Cells per side beyond which a ground is refused rather than built.
     static constexpr int kMaxCellsPerSide = 2048;

@@ -217,7 +217,9 @@ TEST_F(ParticleSystemTest, AnUnseenEffectKeepsParticlesOnlyWhenItsEndDoesSomethi
         const bool kept = c.stopAction != ParticleSystemStopAction::None;
         SCOPED_TRACE(kept ? "disables its object" : c.looping ? "looping, no stop action" : "no stop action");
         EXPECT_EQ(undrawn.playing, drawn.playing);
-        if (!c.looping) EXPECT_EQ(undrawn.times, drawn.times);
+        if (!c.looping) {
+            EXPECT_EQ(undrawn.times, drawn.times);
+        }
         EXPECT_EQ(undrawn.objectActive, drawn.objectActive);
         EXPECT_EQ(drawn.objectActive, !kept);
         EXPECT_GT(drawn.particlesSeen, 0);
